@@ -1,0 +1,25 @@
+#include "tests/support/SimHarness.h"
+
+#include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
+
+namespace eng::test {
+
+SimHarness::SimHarness(uint64_t seed, float frameStep) {
+  Log::clear();
+  Trace::clear();
+  Random::seed(seed);
+  Prefs::install(PrefStore::openInMemory());
+  world_ = std::make_unique<World>();
+  world_->time().frameStep = frameStep;
+}
+
+SimHarness::~SimHarness() { world_.reset(); }
+
+void SimHarness::loadScene(std::string name, BuildList::Builder build) {
+  const int index = world_->buildList().add(std::move(name), std::move(build));
+  world_->loadScene(index);
+  world_->step();
+}
+
+}  // namespace eng::test
