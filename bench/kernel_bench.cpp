@@ -1,0 +1,51 @@
+// Per-frame cost of the kernel's loop.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace {
+
+// Does nothing, but overrides update, so the loop must call it every frame.
+class Idle : public eng::Behaviour {
+ public:
+  int frames = 0;
+  void update() override { ++frames; }
+};
+
+// Has no per-frame hook: the loop should not pay for it at all.
+class Passive : public eng::Behaviour {};
+
+template <class T>
+void frameLoop(benchmark::State& state) {
+  eng::World world;
+  for (int i = 0; i < state.range(0); ++i) world.create("B").addComponent<T>();
+  world.step();
+  for (auto _ : state) world.step();
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_FrameWithIdleBehaviours(benchmark::State& state) { frameLoop<Idle>(state); }
+void BM_FrameWithPassiveBehaviours(benchmark::State& state) { frameLoop<Passive>(state); }
+BENCHMARK(BM_FrameWithIdleBehaviours)->Arg(1000);
+BENCHMARK(BM_FrameWithPassiveBehaviours)->Arg(1000);
+
+class Ticker : public eng::Behaviour {
+ public:
+  eng::Routine Loop() {
+    for (;;) co_await eng::waitSeconds(0.5f);
+  }
+};
+
+void BM_FrameWithWaitingRoutines(benchmark::State& state) {
+  eng::World world;
+  for (int i = 0; i < state.range(0); ++i) {
+    auto& t = world.create("R").addComponent<Ticker>();
+    t.startRoutine(t.Loop());
+  }
+  world.step();
+  for (auto _ : state) world.step();
+}
+BENCHMARK(BM_FrameWithWaitingRoutines)->Arg(1000);
+
+}  // namespace
