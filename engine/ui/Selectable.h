@@ -1,0 +1,46 @@
+#pragma once
+// The base of every control a player can tap: buttons, toggles, sliders,
+// scroll bars and input fields.
+//
+// A tap (`click`) reaches a control only when the player can see it (active,
+// enabled, under enabled canvases) and no canvas group above lets taps pass
+// through. The press then selects it, and the click acts only when the
+// control is interactable, its own flag and every enclosing canvas group
+// allowing it. Both checks are virtual, so a subclass can make a button that
+// clicks whatever its interactable flag says and never takes the selection.
+
+#include "engine/core/Behaviour.h"
+
+namespace eng {
+
+enum class ClickStatus { Clicked, NotFound, NotInteractable, Inactive };
+
+/// "clicked", "not found", "not interactable", "inactive".
+const char* toString(ClickStatus status);
+
+class Selectable : public Behaviour {
+ public:
+  bool interactable = true;
+
+  /// Its own flag and every enclosing canvas group allow interaction.
+  virtual bool isInteractable() const;
+  /// The pointer went down on it: selects it when interactable.
+  virtual void onPointerDown();
+
+  /// A player's tap: press, then click.
+  ClickStatus click();
+  /// What a tap would do now, without doing it.
+  ClickStatus clickStatus() const;
+
+  /// Makes it the selected object of its world.
+  void select();
+  bool isSelected() const;
+
+ protected:
+  /// What a click does (a button's onClick, a toggle's flip).
+  virtual void pressed() {}
+  /// Whether a tap reaches it at all (Clicked when it does).
+  ClickStatus reach() const;
+};
+
+}  // namespace eng
