@@ -1,0 +1,395 @@
+#include "app/Script.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+
+#include "app/Numbers.h"
+#include "app/Options.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+
+namespace app {
+namespace {
+
+using Action = std::function<Outcome(ScriptHost&)>;
+
+// The problem with one line; the parser adds the file, line and verb.
+struct BadLine : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+constexpr int64_t kMaxFrames = 10'000'000;
+constexpr float kFloatTolerance = 1e-4f;
+constexpr size_t kLinesShown = 5;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// The line up to its comment: a '#' that begins a word outside a quoted string.
+std::string_view stripComment(std::string_view line) {
+  bool wordStart = true;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (wordStart && c == '#') return line.substr(0, i);
+    if (wordStart && c == '"') {
+      for (++i; i < line.size() && line[i] != '"'; ++i)
+        if (line[i] == '\\') ++i;
+      wordStart = false;
+      continue;
+    }
+    wordStart = isBlank(c);
+  }
+  return line;
+}
+
+// Reads the arguments of one line, word by word.
+class Args {
+ public:
+  struct Text {
+    std::string value;
+    bool quoted = false;
+  };
+
+  explicit Args(std::string_view text) : rest_(text) {}
+
+  bool atEnd() {
+    skipBlanks();
+    return rest_.empty();
+  }
+
+  /// The next word as written, with no quoting allowed (command names).
+  std::string name(std::string_view what) {
+    skipBlanks();
+    if (rest_.empty()) throw BadLine(fmt::format("missing {}", what));
+    const size_t n = std::min(rest_.size(), rest_.find_first_of(" \t\r"));
+    std::string w(rest_.substr(0, n));
+    rest_.remove_prefix(n);
+    return w;
+  }
+
+  /// The next word, bare or quoted.
+  std::string word(std::string_view what) {
+    skipBlanks();
+    if (rest_.empty()) throw BadLine(fmt::format("missing {}", what));
+    if (rest_.front() == '"') return quoted();
+    return name(what);
+  }
+
+  /// The rest of the line, or one quoted string.
+  Text text(std::string_view what) {
+    skipBlanks();
+    if (rest_.empty()) throw BadLine(fmt::format("missing {}", what));
+    if (rest_.front() == '"') {
+      Text t{quoted(), true};
+      end();
+      return t;
+    }
+    Text t{std::string(trim(rest_)), false};
+    rest_ = {};
+    return t;
+  }
+
+  void end() {
+    if (!atEnd()) throw BadLine(fmt::format("unexpected '{}' after the arguments", trim(rest_)));
+  }
+
+ private:
+  void skipBlanks() {
+    while (!rest_.empty() && isBlank(rest_.front())) rest_.remove_prefix(1);
+  }
+
+  std::string quoted() {
+    std::string out;
+    size_t i = 1;
+    for (; i < rest_.size() && rest_[i] != '"'; ++i) {
+      if (rest_[i] != '\\') {
+        out += rest_[i];
+        continue;
+      }
+      if (++i == rest_.size()) break;
+      switch (rest_[i]) {
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        default:
+          throw BadLine(fmt::format("unknown escape '\\{}' in a quoted string (use \\\" \\\\ or \\n)", rest_[i]));
+      }
+    }
+    if (i >= rest_.size()) throw BadLine("a quoted string has no closing quote");
+    rest_.remove_prefix(i + 1);
+    if (!rest_.empty() && !isBlank(rest_.front()))
+      throw BadLine("a closing quote must be followed by a blank or the end of the line");
+    return out;
+  }
+
+  std::string_view rest_;
+};
+
+// --- the verbs --------------------------------------------------------------
+
+Action parseWait(Args& a) {
+  const std::string text = a.word("SECONDS");
+  a.end();
+  const auto seconds = parseNumber(text);
+  if (!seconds || *seconds <= 0 || *seconds > Options::kHardBound)
+    throw BadLine(fmt::format("'{}' is not a number of seconds above 0 and at most {}", text, Options::kHardBound));
+  return [s = *seconds](ScriptHost& h) { return h.stepSeconds(s); };
+}
+
+Action parseFrames(Args& a) {
+  const std::string text = a.word("N");
+  a.end();
+  const auto frames = parseInteger(text);
+  if (!frames || *frames < 1 || *frames > kMaxFrames)
+    throw BadLine(fmt::format("'{}' is not a whole number of frames from 1 to {}", text, kMaxFrames));
+  return [n = *frames](ScriptHost& h) { return h.stepFrames(n); };
+}
+
+Action parseNetwork(Args& a) {
+  const std::string state = a.word("on|off");
+  a.end();
+  if (state != "on" && state != "off") throw BadLine(fmt::format("'{}' is neither on nor off", state));
+  return [on = state == "on"](ScriptHost&) {
+    eng::Platform::setNetworkReachable(on);
+    return Outcome::done();
+  };
+}
+
+Action parsePrefSet(Args& a) {
+  std::string key = a.word("KEY");
+  const std::string kind = a.word("int|float|string");
+  if (kind == "string") {
+    return [key, value = a.text("VALUE").value](ScriptHost&) {
+      eng::Prefs::setString(key, value);
+      return Outcome::done();
+    };
+  }
+  if (kind != "int" && kind != "float") throw BadLine(fmt::format("unknown kind '{}' (int, float or string)", kind));
+  const std::string text = a.word("VALUE");
+  a.end();
+  if (kind == "int") {
+    const auto value = parseInteger(text);
+    if (!value || *value < INT_MIN || *value > INT_MAX)
+      throw BadLine(fmt::format("'{}' is not a whole number from {} to {}", text, INT_MIN, INT_MAX));
+    return [key, v = static_cast<int>(*value)](ScriptHost&) {
+      eng::Prefs::setInt(key, v);
+      return Outcome::done();
+    };
+  }
+  const auto value = parseNumber(text);
+  if (!value || std::abs(*value) > std::numeric_limits<float>::max())
+    throw BadLine(fmt::format("'{}' is not a finite float", text));
+  return [key, v = static_cast<float>(*value)](ScriptHost&) {
+    eng::Prefs::setFloat(key, v);
+    return Outcome::done();
+  };
+}
+
+Action parsePrefDump(Args& a) {
+  a.end();
+  return [](ScriptHost& h) {
+    const auto entries = eng::Prefs::store().entries();
+    h.out() << fmt::format("pref dump: {} {}\n", entries.size(), entries.size() == 1 ? "entry" : "entries");
+    for (const auto& [key, value] : entries)
+      h.out() << "  " << eng::quoteText(key) << ' ' << eng::formatValue(value) << '\n';
+    return Outcome::done();
+  };
+}
+
+Action parseExpectScene(Args& a) {
+  const Args::Text wanted = a.text("NAME|INDEX");
+  std::optional<int64_t> index;
+  if (!wanted.quoted) index = parseInteger(wanted.value);
+  if (index && (*index < 0 || *index > INT_MAX)) throw BadLine(fmt::format("build index {} is out of range", *index));
+  return [name = wanted.value, index](ScriptHost& h) {
+    const eng::Scene& scene = h.world().activeScene();
+    const bool match = scene.valid() && (index ? scene.buildIndex == *index : scene.name == name);
+    if (match) return Outcome::done();
+    const std::string expected = index ? fmt::format("scene {}", *index) : "scene " + eng::quoteText(name);
+    const std::string found = scene.valid() ? fmt::format("scene {} {}", scene.buildIndex, eng::quoteText(scene.name))
+                                            : std::string("no scene (none has loaded yet)");
+    return Outcome::failed(fmt::format("expected {}, found {}", expected, found));
+  };
+}
+
+enum class Lines { Log, Trace };
+
+std::vector<eng::TraceLine> linesOf(Lines which) {
+  if (which == Lines::Trace) return eng::Trace::lines();
+  std::vector<eng::TraceLine> out;
+  for (const eng::LogLine& l : eng::Log::lines()) out.push_back({l.time, "log", l.text});
+  return out;
+}
+
+// A trace line is searched as it prints, kind and text ("pref set \"Coins\""),
+// so a script can name the kind; a log line is its text alone.
+bool lineContains(Lines which, const eng::TraceLine& line, const std::string& text) {
+  if (which == Lines::Log) return line.text.find(text) != std::string::npos;
+  return fmt::format("{} {}", line.kind, line.text).find(text) != std::string::npos;
+}
+
+Outcome findLine(Lines which, bool wanted, const std::string& text) {
+  const std::vector<eng::TraceLine> lines = linesOf(which);
+  const std::string_view noun = which == Lines::Log ? "log" : "trace";
+  const auto hit =
+      std::find_if(lines.begin(), lines.end(), [&](const eng::TraceLine& l) { return lineContains(which, l, text); });
+  const bool found = hit != lines.end();
+  if (found == wanted) return Outcome::done();
+  if (found)
+    return Outcome::failed(
+        fmt::format("expected no {} line containing {}, found {}", noun, eng::quoteText(text), eng::formatTrace(*hit)));
+  std::string detail = fmt::format("expected a {} line containing {}, found none in {} {} {}", noun,
+                                   eng::quoteText(text), lines.size(), noun, lines.size() == 1 ? "line" : "lines");
+  if (!lines.empty()) {
+    const size_t shown = std::min(lines.size(), kLinesShown);
+    detail += fmt::format("; the last {}:", shown);
+    for (size_t i = lines.size() - shown; i < lines.size(); ++i) detail += "\n    " + eng::formatTrace(lines[i]);
+  }
+  return Outcome::failed(std::move(detail));
+}
+
+template <Lines which, bool wanted>
+Action parseFind(Args& a) {
+  std::string text = a.text("TEXT").value;
+  if (text.empty()) throw BadLine("the text to look for is empty");
+  return [text = std::move(text)](ScriptHost&) { return findLine(which, wanted, text); };
+}
+
+bool prefMatches(const eng::PrefValue& stored, const std::string& wanted) {
+  if (const int* i = std::get_if<int>(&stored)) {
+    const auto v = parseInteger(wanted);
+    return v && *v == *i;
+  }
+  if (const float* f = std::get_if<float>(&stored)) {
+    const auto v = parseNumber(wanted);
+    return v && std::abs(*v - static_cast<double>(*f)) <= kFloatTolerance;
+  }
+  return std::get<std::string>(stored) == wanted;
+}
+
+Action parseExpectPref(Args& a) {
+  std::string key = a.word("KEY");
+  std::string value = a.text("VALUE").value;
+  return [key = std::move(key), value = std::move(value)](ScriptHost&) {
+    const auto entries = eng::Prefs::store().entries();
+    const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
+    if (it == entries.end())
+      return Outcome::failed(fmt::format("expected pref {} to be {}, found it absent", eng::quoteText(key), value));
+    if (prefMatches(it->second, value)) return Outcome::done();
+    const bool isString = std::holds_alternative<std::string>(it->second);
+    return Outcome::failed(fmt::format("expected pref {} to be {}, found {}", eng::quoteText(key),
+                                       isString ? eng::quoteText(value) : value, eng::formatValue(it->second)));
+  };
+}
+
+// Every command a script may use. A verb of two words ("pref set") is looked
+// up by its first word and then its second.
+struct Verb {
+  std::string_view name;
+  std::string_view arguments;
+  bool expectation;
+  Action (*parse)(Args&);
+};
+
+constexpr std::array kVerbs{
+    Verb{"wait", "SECONDS", false, parseWait},
+    Verb{"frames", "N", false, parseFrames},
+    Verb{"network", "on|off", false, parseNetwork},
+    Verb{"pref set", "KEY int|float|string VALUE", false, parsePrefSet},
+    Verb{"pref dump", "", false, parsePrefDump},
+    Verb{"expect scene", "NAME|INDEX", true, parseExpectScene},
+    Verb{"expect log", "TEXT", true, parseFind<Lines::Log, true>},
+    Verb{"expect nolog", "TEXT", true, parseFind<Lines::Log, false>},
+    Verb{"expect trace", "TEXT", true, parseFind<Lines::Trace, true>},
+    Verb{"expect notrace", "TEXT", true, parseFind<Lines::Trace, false>},
+    Verb{"expect pref", "KEY VALUE", true, parseExpectPref},
+};
+
+std::string verbNames(std::string_view group) {
+  std::string out;
+  for (const Verb& v : kVerbs) {
+    if (!group.empty() && !v.name.starts_with(fmt::format("{} ", group))) continue;
+    if (!out.empty()) out += ", ";
+    out += group.empty() ? v.name : v.name.substr(group.size() + 1);
+  }
+  return out;
+}
+
+const Verb& findVerb(Args& a) {
+  const std::string first = a.name("command");
+  const std::string prefix = first + " ";
+  const bool grouped =
+      std::any_of(kVerbs.begin(), kVerbs.end(), [&](const Verb& v) { return v.name.starts_with(prefix); });
+  const std::string name = grouped ? prefix + a.name(fmt::format("what to {} ({})", first, verbNames(first))) : first;
+  for (const Verb& v : kVerbs)
+    if (v.name == name) return v;
+  if (grouped) throw BadLine(fmt::format("unknown command '{}' (after {}: {})", name, first, verbNames(first)));
+  throw BadLine(fmt::format("unknown command '{}' (commands: {})", first, verbNames({})));
+}
+
+}  // namespace
+
+Script Script::parse(std::string_view source, std::string file) {
+  Script script;
+  script.file_ = std::move(file);
+  int number = 0;
+  while (!source.empty()) {
+    const size_t eol = std::min(source.size(), source.find('\n'));
+    const std::string_view line = source.substr(0, eol);
+    source.remove_prefix(std::min(source.size(), eol + 1));
+    ++number;
+    const std::string_view code = trim(stripComment(line));
+    if (code.empty()) continue;
+    Args args(code);
+    const Verb* verb = nullptr;
+    try {
+      verb = &findVerb(args);
+      Action action = verb->parse(args);
+      script.commands_.push_back({number, std::string(code), verb->expectation, std::move(action)});
+    } catch (const BadLine& e) {
+      std::string problem = e.what();
+      if (verb)
+        problem = fmt::format("{}: {} (usage: {}{}{})", verb->name, problem, verb->name,
+                              verb->arguments.empty() ? "" : " ", verb->arguments);
+      script.errors_.push_back({number, std::move(problem)});
+    }
+  }
+  return script;
+}
+
+std::string Script::usage() {
+  std::string out;
+  for (const Verb& v : kVerbs) out += fmt::format("  {}{}{}\n", v.name, v.arguments.empty() ? "" : " ", v.arguments);
+  return out;
+}
+
+std::string Script::errorReport() const {
+  std::string out;
+  for (const ScriptError& e : errors_) out += fmt::format("{}:{}: {}\n", file_, e.line, e.problem);
+  return out;
+}
+
+std::string Script::where(const Command& command) const { return fmt::format("{}:{}", file_, command.line); }
+
+}  // namespace app
