@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -26,6 +27,8 @@ struct RenderSettings {
   Vec4 ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
   float ambientIntensity = 1.0f;
   Handle<Light> sun;
+  /// The scene's baked lightmap set (texture names); empty: unlit by lightmaps.
+  std::vector<std::string> lightmaps;
 
   /// The settings of the current world's scene.
   static RenderSettings& current();
