@@ -12,6 +12,7 @@ std::atomic<bool> gNetwork = true;
 struct Device {
   int systemMemoryMb = 4096;
   int64_t availableMemoryBytes = int64_t{1365} * 1024 * 1024;
+  int availableMemoryQueries = 0;
   bool availableMemoryFails = false;
   std::string model = "Quillmarsh Headless Phone";
   std::string os = "Android OS 13 / API-33";
@@ -37,11 +38,13 @@ void Platform::setSystemMemoryMb(int mb) {
 }
 
 int64_t Platform::availableMemoryBytes() {
+  ++device().availableMemoryQueries;
   if (device().availableMemoryFails) throw PlatformError("memory information unavailable");
   return device().availableMemoryBytes;
 }
 void Platform::setAvailableMemoryBytes(int64_t bytes) { device().availableMemoryBytes = bytes; }
 void Platform::setAvailableMemoryQueryFails(bool fails) { device().availableMemoryFails = fails; }
+int Platform::availableMemoryQueries() { return device().availableMemoryQueries; }
 
 std::string Platform::deviceModel() { return device().model; }
 void Platform::setDeviceModel(std::string model) { device().model = std::move(model); }

@@ -45,6 +45,8 @@ class Platform {
   static int64_t availableMemoryBytes();
   static void setAvailableMemoryBytes(int64_t bytes);
   static void setAvailableMemoryQueryFails(bool fails);
+  /// How many times free memory has been asked for (it is a slow call on a phone).
+  static int availableMemoryQueries();
 
   static std::string deviceModel();
   static void setDeviceModel(std::string model);

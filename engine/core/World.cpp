@@ -318,7 +318,7 @@ void World::processSceneLoad() {
   if (!entry) return;
 
   if (activeScene_.valid())
-    for (System* s : systemOrder_) s->sceneUnloading(activeScene_);
+    for (System* s : systemsSnapshot()) s->sceneUnloading(activeScene_);
   // Everything that is not persistent goes, with its callbacks.
   for (auto& o : objects_)
     if (o && o->scene_ != kPersistentScene && !o->transform().parent()) destroy(o.get());
@@ -329,7 +329,7 @@ void World::processSceneLoad() {
     BuildScope scope(*this);
     entry->build(*this);
   }
-  for (System* s : systemOrder_) s->sceneLoaded(activeScene_);
+  for (System* s : systemsSnapshot()) s->sceneLoaded(activeScene_);
   Trace::emit("scene", fmt::format("{} {}", activeScene_.buildIndex, activeScene_.name));
   const size_t n = sceneListeners_.size();
   for (size_t i = 0; i < n; ++i) {
@@ -354,6 +354,12 @@ void World::addSystem(std::type_index type, std::unique_ptr<System> system) {
   systemOrder_.push_back(raw);
   std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
                    [](const System* a, const System* b) { return a->order() < b->order(); });
+}
+
+std::vector<System*> World::systemsSnapshot() const {
+  // A system made during a phase (first use from inside another system's
+  // hook) joins from the next phase; the loop must not see the list change.
+  return systemOrder_;
 }
 
 void World::sendApplicationPause(bool paused) {
@@ -396,7 +402,7 @@ void World::step() {
   t.time += t.deltaTime;
 
   MainThread::drain();
-  for (System* s : systemOrder_) s->beginFrame();
+  for (System* s : systemsSnapshot()) s->beginFrame();
 
   runStarts();
   runFixedSteps();
@@ -405,13 +411,13 @@ void World::step() {
   runRoutines(Wait::Kind::NextFrame);
   runInvokes();
   runDelayedDestroys();
-  for (System* s : systemOrder_) s->update();
+  for (System* s : systemsSnapshot()) s->update();
 
   runBehaviours(kHookLateUpdate);
-  for (System* s : systemOrder_) s->lateUpdate();
+  for (System* s : systemsSnapshot()) s->lateUpdate();
   runRoutines(Wait::Kind::EndOfFrame);
 
-  for (System* s : systemOrder_) s->endFrame();
+  for (System* s : systemsSnapshot()) s->endFrame();
   processDestroys();
   advanceAsyncLoads();
   processSceneLoad();
@@ -439,7 +445,7 @@ void World::runFixedSteps() {
     ++t.fixedStepCount;
     t.inFixedStep = true;
     runBehaviours(kHookFixedUpdate);
-    for (System* s : systemOrder_) s->fixedStep(t.fixedDeltaTime);
+    for (System* s : systemsSnapshot()) s->fixedStep(t.fixedDeltaTime);
     t.inFixedStep = false;
     runRoutines(Wait::Kind::FixedStep);
   }

@@ -233,6 +233,7 @@ class World {
   void advanceAsyncLoads();
   void compact();
   void addSystem(std::type_index type, std::unique_ptr<System> system);
+  std::vector<System*> systemsSnapshot() const;
   std::shared_ptr<AsyncLoad> queueAsync(int buildIndex);
 
   // routines

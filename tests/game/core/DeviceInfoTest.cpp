@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <stdexcept>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,18 +21,21 @@ constexpr int64_t kMb = 1024 * 1024;
 struct Device {
   int memoryMb = 4000;
   std::string model = "Pixel 3a";
-  float freeMb = 1500.0f;  // < 0: the query fails
-  int queries = 0;
+  int baseline = 0;
 
   void install() {
     eng::Platform::setSystemMemoryMb(memoryMb);
     eng::Platform::setDeviceModel(model);
-    eng::Platform::setAvailableMemoryQuery([this]() -> int64_t {
-      ++queries;
-      if (freeMb < 0) throw std::runtime_error("memory info unavailable");
-      return static_cast<int64_t>(freeMb * kMb);
-    });
+    setFreeMb(1500.0f);
+    baseline = eng::Platform::availableMemoryQueries();
   }
+  /// Below 0 the query fails.
+  void setFreeMb(float mb) {
+    eng::Platform::setAvailableMemoryQueryFails(mb < 0);
+    eng::Platform::setAvailableMemoryBytes(static_cast<int64_t>(std::max(mb, 0.0f) * kMb));
+  }
+  int queries() const { return eng::Platform::availableMemoryQueries() - baseline; }
+  void resetQueries() { baseline = eng::Platform::availableMemoryQueries(); }
 };
 
 // Creates the component as a scene would: fields set, then it wakes.
@@ -90,13 +93,13 @@ TEST(deviceinfo, weak_model_or_little_free_memory_makes_a_device_tier_1) {
     eng::test::SimHarness h;
     Device device;
     device.model = c.model;
-    device.freeMb = c.freeMb;
+    device.setFreeMb(c.freeMb);
     device.install();
     addDeviceInfo(h, c.badDevices);
     EXPECT_EQ(deviceinfo::deviceLevel, c.tier) << c.label;
-    EXPECT_LE(device.queries, 1) << c.label << ": free memory is read once per computation";
+    EXPECT_LE(device.queries(), 1) << c.label << ": free memory is read once per computation";
     if (c.freeMb < 0) {
-      EXPECT_TRUE(h.logged("Exception: memory info unavailable")) << c.label;
+      EXPECT_TRUE(h.logged("Exception: memory information unavailable")) << c.label;
     }
   }
 }
@@ -115,7 +118,7 @@ TEST(deviceinfo, simulation_replaces_the_measurement) {
     return d;
   }();
   EXPECT_EQ(deviceinfo::deviceLevel, 5);
-  EXPECT_EQ(device.queries, 0) << "no bad-device test";
+  EXPECT_EQ(device.queries(), 0) << "no bad-device test";
   EXPECT_EQ(deviceinfo::Instance.get(), &info);
 
   info.deviceLevelSimulation = 3;
@@ -192,7 +195,7 @@ TEST(deviceinfo, tier_readers_switch_at_their_thresholds) {
 TEST(CheckMemory, reports_free_memory_in_mb_and_zero_when_the_query_fails) {
   eng::test::SimHarness h;
   Device device;
-  device.freeMb = 512.5f;
+  device.setFreeMb(512.5f);
   device.install();
   EXPECT_FLOAT_EQ(CheckMemory::GetFreeRam(), 512.5f);
   EXPECT_EQ(CheckMemory::availableRam, static_cast<int64_t>(512.5 * kMb));
@@ -202,12 +205,12 @@ TEST(CheckMemory, reports_free_memory_in_mb_and_zero_when_the_query_fails) {
   h.frames(1);
   EXPECT_TRUE(h.logged("Available RAM: 512.50 MB"));
 
-  device.freeMb = -1;
+  device.setFreeMb(-1);
   EXPECT_EQ(CheckMemory::GetFreeRam(), 0.0f);
-  EXPECT_TRUE(h.logged("Exception: memory info unavailable"));
-  device.queries = 0;
+  EXPECT_TRUE(h.logged("Exception: memory information unavailable"));
+  device.resetQueries();
   EXPECT_TRUE(CheckMemory::CheckForRam(600.0f)) << "unknown free memory lets everything fit";
-  EXPECT_EQ(device.queries, 1) << "the check reads free memory once";
+  EXPECT_EQ(device.queries(), 1) << "the check reads free memory once";
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// Where the game reaches the platform's kits, and where tests and the
+// scenario runner reach the fakes behind them to set how they behave.
+//
+// Nothing real is reached: every kit is an in-process fake. The kits are
+// process-wide (each test runs in its own process); use them from the main
+// thread.
+
+#include "engine/kits/FakeAdvertising.h"
+#include "engine/kits/FakeAnalytics.h"
+#include "engine/kits/FakeAttribution.h"
+#include "engine/kits/FakeConsent.h"
+#include "engine/kits/FakeRemoteConfig.h"
+#include "engine/kits/FakeWeb.h"
+
+namespace eng::kits {
+
+struct Fakes {
+  FakeAdvertising ads;
+  FakeConsent consent;
+  FakeAnalytics analytics;
+  FakeRemoteConfig remoteConfig;
+  FakeAttribution attribution;
+  FakeWeb web;
+};
+
+/// The fakes, for tests and the scenario runner.
+Fakes& fakes();
+
+// The kits, for the game.
+Advertising& advertising();
+Consent& consent();
+Analytics& analytics();
+RemoteConfig& remoteConfig();
+Attribution& attribution();
+Web& web();
+
+}  // namespace eng::kits
