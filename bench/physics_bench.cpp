@@ -1,0 +1,178 @@
+// Ray cast budget: the engine's Physics::raycast costs at most 1.15x a raw
+// Bullet rayTest on the same world (the same colliders, the same rays, the
+// same Bullet ray algorithm). BM_RaycastEngine and BM_RaycastRawBullet time
+// each alone; BM_RaycastRatio times both in one run and reports
+// engine_over_raw, which is printed again when the program ends.
+
+#include <benchmark/benchmark.h>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace {
+
+using eng::Vec3;
+
+// Far from the origin, so the field stays apart from whatever else a shared
+// world holds.
+constexpr Vec3 kFieldOrigin{5000.0f, 0.0f, 0.0f};
+constexpr int kRows = 20, kColumns = 16;  // 320 boxes
+constexpr float kRayLength = 60.0f;
+
+struct Ray {
+  Vec3 origin, direction;
+};
+
+// A floor and a grid of crates and pillars of seeded sizes and turns.
+void buildField(eng::World& world) {
+  eng::Random::seed(7);
+  eng::GameObject& floor = world.create("BenchFloor");
+  floor.transform().setPosition(kFieldOrigin + Vec3(0, -0.5f, 0));
+  floor.addComponent<eng::BoxCollider>().setSize({200, 1, 200});
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      eng::GameObject& o = world.create("BenchCrate");
+      const Vec3 size(eng::Random::range(0.5f, 2.5f), eng::Random::range(0.5f, 4.0f), eng::Random::range(0.5f, 2.5f));
+      o.transform().setPosition(kFieldOrigin + Vec3((c - kColumns / 2) * 4.0f, size.y * 0.5f, (r - kRows / 2) * 4.0f));
+      o.transform().setEulerAngles({0, eng::Random::range(0.0f, 90.0f), 0});
+      o.setLayer(eng::Random::range(0, 4) == 0 ? 13 : 0);
+      o.addComponent<eng::BoxCollider>().setSize(size);
+    }
+}
+
+std::vector<Ray> makeRays() {
+  eng::Random::seed(11);
+  std::vector<Ray> rays;
+  for (int i = 0; i < 256; ++i) {
+    const Vec3 from = kFieldOrigin + Vec3(eng::Random::range(-40.0f, 40.0f), eng::Random::range(0.3f, 3.0f),
+                                          eng::Random::range(-45.0f, 45.0f));
+    Vec3 dir = eng::Random::insideUnitSphere();
+    dir.y *= 0.2f;  // mostly level, as shots and sight lines are
+    rays.push_back({from, glm::normalize(dir + Vec3(0.001f, 0, 0))});
+  }
+  return rays;
+}
+
+// The field lives in a world of its own when no other world exists (worlds
+// are one at a time); otherwise it joins the one there is, once.
+template <class Fn>
+void withField(Fn fn) {
+  static const std::vector<Ray> rays = makeRays();
+  if (eng::World::exists()) {
+    static bool built = false;
+    eng::World& world = eng::World::current();
+    if (!built) buildField(world);
+    built = true;
+    fn(eng::PhysicsWorld::current(), rays);
+    return;
+  }
+  eng::World world;
+  buildField(world);
+  fn(eng::PhysicsWorld::current(), rays);
+}
+
+bool engineRay(const Ray& r, eng::RaycastHit& hit) {
+  return eng::Physics::raycast(r.origin, r.direction, hit, kRayLength);
+}
+
+bool rawRay(btCollisionWorld& world, const Ray& r, btVector3& point) {
+  const btVector3 from(r.origin.x, r.origin.y, r.origin.z);
+  const Vec3 end = r.origin + r.direction * kRayLength;
+  const btVector3 to(end.x, end.y, end.z);
+  btCollisionWorld::ClosestRayResultCallback cb(from, to);
+  cb.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // as the engine asks
+  world.rayTest(from, to, cb);
+  point = cb.m_hitPointWorld;
+  return cb.hasHit();
+}
+
+void BM_RaycastEngine(benchmark::State& state) {
+  withField([&](eng::PhysicsWorld&, const std::vector<Ray>& rays) {
+    size_t i = 0;
+    int hits = 0;
+    eng::RaycastHit hit;
+    for (auto _ : state) {
+      hits += engineRay(rays[i++ % rays.size()], hit);
+      benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+  });
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RaycastEngine);
+
+void BM_RaycastRawBullet(benchmark::State& state) {
+  withField([&](eng::PhysicsWorld& physics, const std::vector<Ray>& rays) {
+    btCollisionWorld& world = physics.bulletWorld();
+    size_t i = 0;
+    btVector3 point;
+    for (auto _ : state) {
+      benchmark::DoNotOptimize(rawRay(world, rays[i++ % rays.size()], point));
+      benchmark::DoNotOptimize(point);
+    }
+  });
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RaycastRawBullet);
+
+// The last ratio measured, printed when the program ends.
+struct RatioLine {
+  double ratio = 0;
+  ~RatioLine() {
+    if (ratio > 0)
+      std::printf("physics raycast: engine %.3fx raw Bullet rayTest (goal <= 1.15x): %s\n", ratio,
+                  ratio <= 1.15 ? "within budget" : "OVER BUDGET");
+  }
+} gRatioLine;
+
+void BM_RaycastRatio(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration engineTime{}, rawTime{};
+  withField([&](eng::PhysicsWorld& physics, const std::vector<Ray>& rays) {
+    btCollisionWorld& world = physics.bulletWorld();
+    eng::RaycastHit hit;
+    btVector3 point;
+    bool engineFirst = true;
+    for (auto _ : state) {
+      // Both over every ray, taking turns at going first, so that neither
+      // gets the warmer cache.
+      auto runEngine = [&] {
+        const auto t0 = Clock::now();
+        for (const Ray& r : rays) benchmark::DoNotOptimize(engineRay(r, hit));
+        engineTime += Clock::now() - t0;
+      };
+      auto runRaw = [&] {
+        const auto t0 = Clock::now();
+        for (const Ray& r : rays) benchmark::DoNotOptimize(rawRay(world, r, point));
+        rawTime += Clock::now() - t0;
+      };
+      if (engineFirst) {
+        runEngine();
+        runRaw();
+      } else {
+        runRaw();
+        runEngine();
+      }
+      engineFirst = !engineFirst;
+    }
+  });
+  const double ratio = rawTime.count() > 0 ? static_cast<double>(engineTime.count()) / rawTime.count() : 0.0;
+  state.counters["engine_over_raw"] = ratio;
+  state.SetLabel(ratio <= 1.15 ? "within 1.15x" : "OVER 1.15x");
+  gRatioLine.ratio = ratio;
+}
+BENCHMARK(BM_RaycastRatio);
+
+}  // namespace
