@@ -16,7 +16,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
+#include "engine/input/TouchControls.h"
+#include "engine/kits/Kits.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/ImGuiHud.h"
+#include "engine/ui/UiSystem.h"
 
 namespace app {
 namespace {
@@ -303,6 +307,99 @@ Action parseExpectPref(Args& a) {
   };
 }
 
+// --- input and kits -------------------------------------------------------
+
+Action parseClick(Args& a) {
+  std::string name = a.text("NAME").value;
+  return [name = std::move(name)](ScriptHost& h) {
+    eng::Trace::emit("input", "click " + name);
+    const eng::ClickStatus status = eng::ui::clickByName(h.world(), name);
+    if (status == eng::ClickStatus::Clicked) return Outcome::done();
+    // An immediate-mode HUD button is addressed by its caption.
+    if (status == eng::ClickStatus::NotFound && h.world().system<eng::ImGuiHud>().find(eng::ImGuiHud::Kind::Button, name)) {
+      h.world().system<eng::ImGuiHud>().click(name);
+      return Outcome::done();
+    }
+    return Outcome::failed(fmt::format("the button {} could not be clicked: {}", eng::quoteText(name),
+                                       eng::toString(status)));
+  };
+}
+
+template <void (eng::TouchControls::*act)(std::string_view)>
+Action parseTouch(Args& a) {
+  std::string name = a.word("NAME");
+  a.end();
+  return [name = std::move(name)](ScriptHost&) {
+    (eng::TouchControls::current().*act)(name);
+    return Outcome::done();
+  };
+}
+
+Action parseAxis(Args& a) {
+  std::string name = a.word("NAME");
+  const std::string text = a.word("VALUE");
+  a.end();
+  const auto value = parseNumber(text);
+  if (!value || *value < -1000 || *value > 1000) throw BadLine(fmt::format("'{}' is not an axis value", text));
+  return [name = std::move(name), v = static_cast<float>(*value)](ScriptHost&) {
+    eng::TouchControls::current().setAxis(name, v);
+    return Outcome::done();
+  };
+}
+
+Action parseAds(Args& a) {
+  const std::string text = a.word("fill|nofill|fail-show");
+  a.end();
+  const auto fill = eng::kits::parseAdFill(text);
+  if (!fill) throw BadLine(fmt::format("'{}' is not fill, nofill or fail-show", text));
+  return [fill = *fill](ScriptHost&) {
+    eng::kits::fakes().ads.setFill(fill);
+    return Outcome::done();
+  };
+}
+
+// consent STATUS (what the next update finds), error (the update fails),
+// no-form, load-error, show-error (the form is missing or fails), choice STATUS
+// (what dismissing the form leaves).
+Action parseConsent(Args& a) {
+  const std::string what = a.word("STATUS|error|no-form|load-error|show-error|choice STATUS");
+  auto& consent = eng::kits::fakes().consent;
+  auto status = [&a](const std::string& text) {
+    const auto parsed = eng::kits::parseConsentStatus(text);
+    if (!parsed)
+      throw BadLine(fmt::format("'{}' is not a consent status (unknown, not-required, required, obtained or 0-3)", text));
+    return *parsed;
+  };
+  Action action;
+  if (what == "error") {
+    action = [&consent](ScriptHost&) {
+      consent.setUpdateError();
+      return Outcome::done();
+    };
+  } else if (what == "no-form" || what == "load-error" || what == "show-error") {
+    action = [&consent, what](ScriptHost&) {
+      if (what == "no-form") consent.setFormAvailable(false);
+      if (what == "load-error") consent.setFormLoadFails(true);
+      if (what == "show-error") consent.setFormShowFails(true);
+      return Outcome::done();
+    };
+  } else if (what == "choice") {
+    const eng::kits::ConsentStatus choice = status(a.word("STATUS"));
+    action = [&consent, choice](ScriptHost&) {
+      consent.setFormChoice(choice);
+      return Outcome::done();
+    };
+  } else {
+    const eng::kits::ConsentStatus next = status(what);
+    action = [&consent, next](ScriptHost&) {
+      consent.setUpdateStatus(next);
+      return Outcome::done();
+    };
+  }
+  a.end();
+  return action;
+}
+
 // Every command a script may use. A verb of two words ("pref set") is looked
 // up by its first word and then its second.
 struct Verb {
@@ -318,6 +415,13 @@ constexpr std::array kVerbs{
     Verb{"network", "on|off", false, parseNetwork},
     Verb{"pref set", "KEY int|float|string VALUE", false, parsePrefSet},
     Verb{"pref dump", "", false, parsePrefDump},
+    Verb{"click", "NAME", false, parseClick},
+    Verb{"press", "NAME", false, parseTouch<&eng::TouchControls::press>},
+    Verb{"release", "NAME", false, parseTouch<&eng::TouchControls::release>},
+    Verb{"tap", "NAME", false, parseTouch<&eng::TouchControls::tap>},
+    Verb{"axis", "NAME VALUE", false, parseAxis},
+    Verb{"ads", "fill|nofill|fail-show", false, parseAds},
+    Verb{"consent", "STATUS|error|no-form|load-error|show-error|choice STATUS", false, parseConsent},
     Verb{"expect scene", "NAME|INDEX", true, parseExpectScene},
     Verb{"expect log", "TEXT", true, parseFind<Lines::Log, true>},
     Verb{"expect nolog", "TEXT", true, parseFind<Lines::Log, false>},

@@ -8,7 +8,10 @@
 #include "app/Script.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/input/TouchControls.h"
+#include "engine/kits/Kits.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
 #include "tests/support/SimHarness.h"
 
 namespace app::test {
@@ -127,9 +130,17 @@ struct BadLine {
 TEST(ScriptParsing, bad_lines_are_errors_that_say_what_is_wrong) {
   const BadLine lines[] = {
       {"clikc Play",
-       "unknown command 'clikc' (commands: wait, frames, network, pref set, pref dump, expect scene, expect log, "
-       "expect nolog, expect trace, expect notrace, expect pref)"},
-      {"click Play", "unknown command 'click'"},
+       "unknown command 'clikc' (commands: wait, frames, network, pref set, pref dump, click, press, release, tap, "
+       "axis, ads, consent, expect scene, expect log, expect nolog, expect trace, expect notrace, expect pref)"},
+      {"click", "click: missing NAME (usage: click NAME)"},
+      {"press", "press: missing NAME"},
+      {"tap Fire Jump", "tap: unexpected 'Jump' after the arguments"},
+      {"axis Horizontal", "axis: missing VALUE"},
+      {"axis Horizontal left", "axis: 'left' is not an axis value"},
+      {"ads sometimes", "ads: 'sometimes' is not fill, nofill or fail-show"},
+      {"consent maybe", "consent: 'maybe' is not a consent status"},
+      {"consent choice", "consent: missing STATUS"},
+      {"consent error now", "consent: unexpected 'now' after the arguments"},
       {"\"wait\" 1", "unknown command '\"wait\"'"},
       {"wait", "wait: missing SECONDS (usage: wait SECONDS)"},
       {"wait abc", "wait: 'abc' is not a number of seconds above 0 and at most 3600 (usage: wait SECONDS)"},
@@ -188,13 +199,66 @@ TEST(ScriptParsing, every_error_of_a_file_is_reported_with_its_line) {
       "tests/e2e/x.scn");
   EXPECT_EQ(s.errorReport(),
             "tests/e2e/x.scn:4: unknown command 'wiat' (commands: wait, frames, network, pref set, pref dump, "
-            "expect scene, expect log, expect nolog, expect trace, expect notrace, expect pref)\n"
+            "click, press, release, tap, axis, ads, consent, expect scene, expect log, expect nolog, expect trace, expect notrace, expect pref)\n"
             "tests/e2e/x.scn:6: frames: 'ten' is not a whole number of frames from 1 to 10000000 (usage: frames N)\n");
   ASSERT_EQ(s.commands().size(), 2u);
   EXPECT_EQ(s.commands()[0].line, 3);
   EXPECT_EQ(s.commands()[1].line, 7);
   EXPECT_EQ(s.commands()[1].text, "expect scene Kernel Test");
   EXPECT_EQ(s.where(s.commands()[1]), "tests/e2e/x.scn:7");
+}
+
+}  // namespace
+}  // namespace app::test
+
+namespace app::test {
+namespace {
+
+class Clicked : public eng::Behaviour {
+ public:
+  int clicks = 0;
+  void awake() override { method("OnPlay", [this] { ++clicks; }); }
+};
+
+Outcome runLine(eng::World& world, const char* line) {
+  const Script s = Script::parse(line, "verbs.scn");
+  EXPECT_TRUE(s.ok()) << s.errorReport();
+  FakeHost host(world);
+  return s.commands().at(0).run(host);
+}
+
+TEST(ScriptVerbs, input_and_kit_verbs_reach_the_touch_controls_the_ui_and_the_fakes) {
+  eng::test::SimHarness h;
+  eng::GameObject& button = h.world().create("PlayButton");
+  auto& target = button.addComponent<Clicked>();
+  button.addComponent<eng::Button>().onClick.bind(target, "OnPlay");
+
+  EXPECT_EQ(runLine(h.world(), "click PlayButton").status, Outcome::Status::Done);
+  EXPECT_EQ(target.clicks, 1);
+  const Outcome missing = runLine(h.world(), "click Nowhere");
+  EXPECT_EQ(missing.status, Outcome::Status::Failed);
+  EXPECT_THAT(missing.detail, HasSubstr("\"Nowhere\" could not be clicked: not found"));
+
+  runLine(h.world(), "press Fire");
+  runLine(h.world(), "axis Horizontal 0.5");
+  h.frames(1);
+  auto& touch = eng::TouchControls::current();
+  EXPECT_TRUE(touch.button("Fire"));
+  EXPECT_FLOAT_EQ(touch.axis("Horizontal"), 0.5f);
+  runLine(h.world(), "release Fire");
+  h.frames(1);
+  EXPECT_FALSE(touch.button("Fire"));
+  EXPECT_TRUE(eng::Trace::contains("press Fire"));
+  EXPECT_TRUE(eng::Trace::contains("click PlayButton"));
+
+  runLine(h.world(), "consent required");
+  runLine(h.world(), "consent choice obtained");
+  auto& consent = eng::kits::fakes().consent;
+  bool updated = false;
+  consent.requestInfoUpdate({}, [&](std::optional<eng::kits::ConsentError> error) { updated = !error; });
+  h.frames(2);
+  EXPECT_TRUE(updated);
+  EXPECT_EQ(consent.status(), eng::kits::ConsentStatus::Required);
 }
 
 }  // namespace
