@@ -8,6 +8,7 @@
 namespace eng {
 
 void Transform::markDirty() {
+  ++poseEpoch_;
   dirty_ = true;
   ++changeCount_;
   for (Transform* c : children_) c->markDirty();

@@ -66,6 +66,9 @@ class Transform final : public Component {
   /// Bumped whenever this transform's world pose changes; modules that mirror
   /// poses (physics) compare it to notice moves.
   uint64_t changeCount() const { return changeCount_; }
+  /// Bumped whenever any transform's pose changes: a module can skip its
+  /// per-transform scan while this stands still.
+  static uint64_t poseEpoch() { return poseEpoch_; }
 
  private:
   friend class GameObject;
@@ -83,6 +86,7 @@ class Transform final : public Component {
   mutable Quat worldRot_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1};
   uint64_t changeCount_ = 0;
+  static inline uint64_t poseEpoch_ = 0;
 };
 
 }  // namespace eng

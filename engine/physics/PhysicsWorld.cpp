@@ -307,6 +307,8 @@ bool PhysicsWorld::stale(int index) const {
 }
 
 void PhysicsWorld::syncTransforms() {
+  // Nothing anywhere has moved since the last sync: no collider can be stale.
+  if (orphans_.empty() && Transform::poseEpoch() == syncedEpoch_ && watched_.size() == syncedWatched_) return;
   if (!orphans_.empty()) {
     std::vector<Collider*> orphans;
     orphans.swap(orphans_);
@@ -325,6 +327,8 @@ void PhysicsWorld::syncTransforms() {
       colliderMoved(*w.collider);
     }
   }
+  syncedEpoch_ = Transform::poseEpoch();
+  syncedWatched_ = watched_.size();
 }
 
 // ---------------------------------------------------------------------------

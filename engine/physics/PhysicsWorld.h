@@ -172,6 +172,8 @@ class PhysicsWorld : public System {
   // so that the scan reads as little memory as it can.
   std::vector<const Transform*> watched_;
   std::vector<uint64_t> seen_;
+  uint64_t syncedEpoch_ = ~uint64_t{0};  // pose epoch at the last sync
+  size_t syncedWatched_ = 0;
   std::vector<Watcher> watchers_;
   std::vector<Collider*> orphans_;  // lost their body in a destructor
   bool stepping_ = false;
