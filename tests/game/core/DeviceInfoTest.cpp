@@ -21,16 +21,18 @@ constexpr int64_t kMb = 1024 * 1024;
 struct Device {
   int memoryMb = 4000;
   std::string model = "Pixel 3a";
+  float freeMb = 1500.0f;
   int baseline = 0;
 
   void install() {
     eng::Platform::setSystemMemoryMb(memoryMb);
     eng::Platform::setDeviceModel(model);
-    setFreeMb(1500.0f);
+    setFreeMb(freeMb);
     baseline = eng::Platform::availableMemoryQueries();
   }
   /// Below 0 the query fails.
   void setFreeMb(float mb) {
+    freeMb = mb;
     eng::Platform::setAvailableMemoryQueryFails(mb < 0);
     eng::Platform::setAvailableMemoryBytes(static_cast<int64_t>(std::max(mb, 0.0f) * kMb));
   }
