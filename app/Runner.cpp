@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -10,10 +11,12 @@
 #include <sstream>
 #include <thread>
 
+#include "app/Autopilot.h"
 #include "app/Numbers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/kits/Kits.h"
 #include "engine/prefs/Prefs.h"
 
 namespace app {
@@ -59,6 +62,7 @@ int Runner::run() {
   eng::Trace::clear();
   eng::Trace::setSink([this](const eng::TraceLine& line) { printProgress(line); });
   eng::Prefs::install(eng::PrefStore::open(options_.storeFile()));
+  storeAtStart_ = eng::Prefs::store().entries();
   eng::Random::seed(options_.seed);
   world_ = std::make_unique<eng::World>();
   world_->time().frameStep = static_cast<float>(1.0 / options_.frameRate);
@@ -90,7 +94,8 @@ int Runner::run() {
   if (script) {
     verdict = runScript(*script);
   } else {
-    while (stepOne()) {
+    Autopilot pilot(*world_);
+    while (stepOne() && pilot.afterFrame()) {
     }
   }
   simulatedSeconds_ = world_->time().unscaledTime;
@@ -203,9 +208,11 @@ void Runner::printHeader(const Script* script) const {
 }
 
 // Without --trace the run shows what a watcher would want: each scene as it
-// loads, and the log's warnings and errors.
+// loads, each tap, each analytics event and advertising-kit call, and the
+// log's warnings and errors.
 void Runner::printProgress(const eng::TraceLine& line) const {
-  bool show = options_.trace || line.kind == "scene";
+  bool show = options_.trace || line.kind == "scene" || line.kind == "input" || line.kind == "analytics" ||
+              line.kind == "ad";
   if (!show && line.kind == "log") {
     const auto& log = eng::Log::lines();
     show = !log.empty() && log.back().text == line.text && log.back().level != eng::LogLevel::Info;
@@ -243,10 +250,51 @@ void Runner::printSummary() const {
   for (const auto& [kind, n] : counts) kinds += fmt::format("{}{} {}", kinds.empty() ? "" : ", ", kind, n);
   out_ << fmt::format("  trace lines by kind: {}\n", kinds);
 
+  printStartupSummary();
+
   const eng::PrefStore& store = eng::Prefs::store();
   out_ << fmt::format("  preference store: {} ({}, {} this run)\n",
                       store.path().empty() ? std::string("in memory") : store.path().string(),
                       plural(store.entries().size(), "entry", "entries"), plural(countOf("pref"), "write", "writes"));
+}
+
+// What the services saw: the analytics events sent, the advert facade's calls
+// (its log lines say whether a slot was bound) and the advertising kit's
+// traffic, and what the run left in the store.
+void Runner::printStartupSummary() const {
+  std::string events;
+  for (const auto& e : eng::kits::fakes().analytics.events()) events += (events.empty() ? "" : ", ") + e.name;
+  out_ << fmt::format("  analytics events: {}\n", events.empty() ? "none" : events);
+
+  std::vector<std::pair<std::string, int>> facade;
+  for (const eng::LogLine& l : eng::Log::lines()) {
+    const std::string& t = l.text;
+    if (!t.ends_with(" delegate Invoked") && !t.ends_with(" delegate is null")) continue;
+    auto it = std::find_if(facade.begin(), facade.end(), [&](const auto& f) { return f.first == t; });
+    if (it == facade.end())
+      facade.emplace_back(t, 1);
+    else
+      ++it->second;
+  }
+  std::string calls;
+  size_t total = 0;
+  for (const auto& [text, n] : facade) {
+    calls += fmt::format("{}{}{}", calls.empty() ? "" : ", ", text, n > 1 ? fmt::format(" (x{})", n) : "");
+    total += static_cast<size_t>(n);
+  }
+  size_t kitLines = 0;
+  for (const eng::TraceLine& l : eng::Trace::lines()) kitLines += l.kind == "ad";
+  out_ << fmt::format("  advert calls: {} through the facade{}; {} from the advertising kit\n", total,
+                      calls.empty() ? "" : " (" + calls + ")", plural(kitLines, "trace line", "trace lines"));
+
+  std::string stored;
+  for (const auto& [key, value] : eng::Prefs::store().entries()) {
+    const auto before = std::find_if(storeAtStart_.begin(), storeAtStart_.end(),
+                                     [&](const auto& e) { return e.first == key; });
+    if (before != storeAtStart_.end() && before->second == value) continue;
+    stored += fmt::format("{}{} {}", stored.empty() ? "" : ", ", eng::quoteText(key), eng::formatValue(value));
+  }
+  out_ << fmt::format("  stored this run: {}\n", stored.empty() ? "nothing" : stored);
 }
 
 void Runner::close() {

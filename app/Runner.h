@@ -2,6 +2,8 @@
 // The headless program: opens the preference store, builds the world from
 // the content, loads the start scene and steps frames, for a set time or as
 // a scenario script says, printing progress and, at the end, a summary.
+// Without a script the autopilot plays: the run ends when it is done or at
+// the time bound, whichever comes first.
 
 #include <chrono>
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "content/Content.h"
+#include "engine/prefs/PrefStore.h"
 
 namespace eng {
 class World;
@@ -60,6 +63,7 @@ class Runner : private ScriptHost {
   void printHeader(const Script* script) const;
   void printProgress(const eng::TraceLine& line) const;
   void printSummary() const;
+  void printStartupSummary() const;
   void close();
 
   Options options_;
@@ -69,6 +73,8 @@ class Runner : private ScriptHost {
   int64_t frameLimit_ = 0;
   std::chrono::steady_clock::time_point wallStart_;
   std::vector<std::pair<int, std::string>> scenesReached_;
+  /// The store as the run found it, to tell what the run stored.
+  std::vector<std::pair<std::string, eng::PrefValue>> storeAtStart_;
   double simulatedSeconds_ = 0;
 };
 

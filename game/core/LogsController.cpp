@@ -1,0 +1,5 @@
+#include "game/core/LogsController.h"
+
+#include "engine/core/Log.h"
+
+void LogsController::awake() { eng::Log::setEnabled(_enableLogs); }

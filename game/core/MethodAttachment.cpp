@@ -1,0 +1,7 @@
+#include "game/core/MethodAttachment.h"
+
+MethodAttachment::MethodAttachment() {
+  eng::Behaviour::method("invokeEvent", [this] { invokeEvent(); });
+}
+
+void MethodAttachment::invokeEvent() { method.invoke(); }

@@ -1,0 +1,22 @@
+#pragma once
+// The sniper mode's manager. For now it holds the statics the input sampler
+// writes and the sound lists the enemy misses play from; the class grows
+// with the sniper mode.
+
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+
+class SniperModeManager : public eng::Behaviour {
+ public:
+  /// The first swipe of the look stick has been made (in any mode).
+  static inline bool swipeTutorialDone = false;
+  /// The manager of the running sniper level; empty elsewhere.
+  static inline eng::Handle<SniperModeManager> instance;
+  /// Metal-hit and ricochet clips that enemy misses play on helicopter
+  /// levels.
+  std::vector<eng::AudioClip> heliMetalBulletImpactAudioClips;
+  std::vector<eng::AudioClip> bulletBounceDivertAudioClips;
+};
