@@ -3,35 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/KernelTestScene.h"
+#include "content/scenes/PlayerTestScene.h"
 #include "content/scenes/StartupScenes.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Log.h"
-#include "engine/core/Transform.h"
+#include "content/templates/PlayerRig.h"
 #include "engine/core/World.h"
 #include "engine/kits/Settings.h"
 
 namespace content {
-namespace {
-
-// Announces that the kernel ran a scene to its first frame of play. It loads
-// nothing: the run stays in this scene until the program stops it.
-class KernelProbe : public eng::Behaviour {
- public:
-  void start() override { eng::Log::info("Kernel Test started"); }
-};
-
-// A small scene that exercises the kernel; reached by name only.
-void buildKernelTest(eng::World& world) {
-  eng::GameObject& camera = world.create("Main Camera");
-  camera.tag = "MainCamera";
-  camera.transform().setPosition({0.0f, 1.6f, -5.0f});
-
-  eng::GameObject& probe = world.create("Kernel Probe");
-  probe.addComponent<KernelProbe>();
-  world.create("Marker", &probe.transform()).transform().setLocalPosition({0.0f, 0.0f, 1.0f});
-}
-
-}  // namespace
 
 void registerAll(eng::World& world) {
   // A bad settings file stops the load here, naming the file and the field.
@@ -44,7 +23,11 @@ void registerAll(eng::World& world) {
   scenes.add("Splash", [settings](eng::World& w) { buildSplashScene(w, *settings); });
   const int menu = scenes.add("Main Menu", buildMenuScene);
   scenes.alias("NewGameplay_ORG", menu);
-  scenes.add("Kernel Test", buildKernelTest);
+  scenes.add(kKernelTestScene, buildKernelTest);
+
+  // The first-person player on its proving ground.
+  world.defineTemplate(kPlayerRigTemplate, buildPlayerRig);
+  scenes.add(kPlayerTestScene, buildPlayerTest);
 }
 
 }  // namespace content

@@ -1,0 +1,23 @@
+#pragma once
+// A platform that travels back and forth between two points, `speed` × 60
+// units a second of game time.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+class Transform;
+}
+
+class MovingPlatform : public eng::Behaviour {
+ public:
+  eng::Handle<eng::Transform> pointA;
+  eng::Handle<eng::Transform> pointB;
+  float speed = 1.0f;
+  float direction = 1.0f;
+
+  void start() override;
+
+ private:
+  eng::Routine Travel();
+};
