@@ -7,10 +7,9 @@
 #include <initializer_list>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/data/DataRecord.h"
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
@@ -20,142 +19,41 @@ namespace eng {
 
 namespace {
 
-using Json = nlohmann::json;
-
-struct MapError {
-  std::string text;
-};
-
-std::string shown(const Json& j) {
-  std::string s = j.dump();
-  if (s.size() > 40) s = s.substr(0, 37) + "...";
-  return s;
-}
-
-// One record of the file (the map itself, a box, a point, a link): reads its
-// fields and names the file, the record and the field when one is wrong.
-class Record {
- public:
-  Record(const std::string& file, std::string name, const Json& j) : file_(file), name_(std::move(name)), j_(j) {
-    if (!j_.is_object()) throw MapError{fmt::format("{}: {}: must be an object, got {}", file_, name_, shown(j_))};
-  }
-
-  [[noreturn]] void fail(std::string_view field, std::string_view what) const {
-    throw MapError{fmt::format("{}: {}: field \"{}\": {}", file_, name_, field, what)};
-  }
-
-  void rename(std::string name) { name_ = std::move(name); }
-  const std::string& name() const { return name_; }
-  const std::string& file() const { return file_; }
-
-  void allow(std::initializer_list<std::string_view> keys) const {
-    for (const auto& item : j_.items()) {
-      bool known = false;
-      for (std::string_view k : keys) known = known || item.key() == k;
-      if (!known) fail(item.key(), "unknown field");
-    }
-  }
-
-  const Json* find(std::string_view key) const {
-    auto it = j_.find(key);
-    return it == j_.end() ? nullptr : &*it;
-  }
-  const Json& require(std::string_view key) const {
-    const Json* v = find(key);
-    if (!v) fail(key, "missing");
-    return *v;
-  }
-
-  std::string text(std::string_view key, std::string fallback, bool required = false) const {
-    const Json* v = required ? &require(key) : find(key);
-    if (!v) return fallback;
-    if (!v->is_string() || v->get<std::string>().empty()) fail(key, "must be a non-empty string, got " + shown(*v));
-    return v->get<std::string>();
-  }
-
-  float number(std::string_view key, float fallback, float lo, float hi, bool loOpen = false, bool hiOpen = false) const {
-    const Json* v = find(key);
-    if (!v) return fallback;
-    if (!v->is_number()) fail(key, "must be a number, got " + shown(*v));
-    const double d = v->get<double>();
-    const bool okLo = loOpen ? d > lo : d >= lo;
-    const bool okHi = hiOpen ? d < hi : d <= hi;
-    if (!std::isfinite(d) || !okLo || !okHi)
-      fail(key, fmt::format("must lie in {}{}, {}{}, got {}", loOpen ? "(" : "[", lo, hi, hiOpen ? ")" : "]", d));
-    return static_cast<float>(d);
-  }
-
-  int integer(std::string_view key, int fallback, int lo, int hi) const {
-    const Json* v = find(key);
-    if (!v) return fallback;
-    if (!v->is_number_integer() || v->get<long long>() < lo || v->get<long long>() > hi)
-      fail(key, fmt::format("must be a whole number in [{}, {}], got {}", lo, hi, shown(*v)));
-    return v->get<int>();
-  }
-
-  bool flag(std::string_view key, bool fallback) const {
-    const Json* v = find(key);
-    if (!v) return fallback;
-    if (!v->is_boolean()) fail(key, "must be true or false, got " + shown(*v));
-    return v->get<bool>();
-  }
-
-  Vec3 vec3(std::string_view key, Vec3 fallback, bool required, bool positive = false) const {
-    const Json* v = required ? &require(key) : find(key);
-    if (!v) return fallback;
-    return vec3Of(*v, key, positive);
-  }
-
-  Vec3 vec3Of(const Json& v, std::string_view field, bool positive) const {
-    const char* what = positive ? "must be three positive numbers" : "must be three numbers";
-    if (!v.is_array() || v.size() != 3) fail(field, fmt::format("{}, got {}", what, shown(v)));
-    float out[3];
-    for (int i = 0; i < 3; ++i) {
-      if (!v[i].is_number()) fail(field, fmt::format("{}, got {}", what, shown(v)));
-      const double d = v[i].get<double>();
-      if (!std::isfinite(d) || (positive && !(d > 0))) fail(field, fmt::format("{}, got {}", what, shown(v)));
-      out[i] = static_cast<float>(d);
-    }
-    return {out[0], out[1], out[2]};
-  }
-
- private:
-  const std::string& file_;
-  std::string name_;
-  const Json& j_;
-};
+using data::DataError;
+using data::Json;
+using data::Record;
 
 NavBakeSettings readNav(const std::string& file, const Json& j) {
   Record r(file, "nav", j);
   r.allow({"agentRadius", "agentHeight", "maxClimb", "maxSlope", "cellSize", "cellHeight", "minRegionArea"});
   NavBakeSettings s;
-  s.agentRadius = r.number("agentRadius", s.agentRadius, 0.0f, 10.0f, true);
-  s.agentHeight = r.number("agentHeight", s.agentHeight, 0.0f, 20.0f, true);
-  s.maxClimb = r.number("maxClimb", s.maxClimb, 0.0f, 10.0f);
-  s.maxSlope = r.number("maxSlope", s.maxSlope, 0.0f, 90.0f, false, true);
-  s.cellSize = r.number("cellSize", s.cellSize, 0.0f, 5.0f, true);
-  s.cellHeight = r.number("cellHeight", s.cellHeight, 0.0f, 5.0f, true);
-  s.minRegionArea = r.number("minRegionArea", s.minRegionArea, 0.0f, 1e6f);
+  s.agentRadius = r.numberOr("agentRadius", s.agentRadius, 0.0f, 10.0f, true);
+  s.agentHeight = r.numberOr("agentHeight", s.agentHeight, 0.0f, 20.0f, true);
+  s.maxClimb = r.numberOr("maxClimb", s.maxClimb, 0.0f, 10.0f);
+  s.maxSlope = r.numberOr("maxSlope", s.maxSlope, 0.0f, 90.0f, false, true);
+  s.cellSize = r.numberOr("cellSize", s.cellSize, 0.0f, 5.0f, true);
+  s.cellHeight = r.numberOr("cellHeight", s.cellHeight, 0.0f, 5.0f, true);
+  s.minRegionArea = r.numberOr("minRegionArea", s.minRegionArea, 0.0f, 1e6f);
   return s;
 }
 
 MapBox readBox(const std::string& file, const Json& j, size_t index) {
   Record r(file, fmt::format("boxes[{}]", index), j);
   MapBox b;
-  b.name = r.text("name", fmt::format("Box {}", index));
+  b.name = r.textOr("name", fmt::format("Box {}", index));
   if (r.find("name")) r.rename(fmt::format("boxes[{}] \"{}\"", index, b.name));
   r.allow({"name", "position", "size", "rotation", "layer", "tag", "static"});
-  b.position = r.vec3("position", b.position, true);
-  b.size = r.vec3("size", b.size, true, true);
-  b.rotation = r.vec3("rotation", b.rotation, false);
+  b.position = r.vec3("position");
+  b.size = r.vec3("size", true);
+  b.rotation = r.vec3Or("rotation", b.rotation);
   if (const Json* layer = r.find("layer"); layer && layer->is_string()) {
     b.layer = Layers::index(layer->get<std::string>());
     if (b.layer < 0) r.fail("layer", fmt::format("no layer is named \"{}\"", layer->get<std::string>()));
   } else {
-    b.layer = r.integer("layer", b.layer, 0, Layers::kCount - 1);
+    b.layer = r.integerOr("layer", b.layer, 0, Layers::kCount - 1);
   }
-  b.tag = r.text("tag", b.tag);
-  b.isStatic = r.flag("static", b.isStatic);
+  b.tag = r.textOr("tag", b.tag);
+  b.isStatic = r.flagOr("static", b.isStatic);
   return b;
 }
 
@@ -169,9 +67,9 @@ MapPoint readPoint(const std::string& file, const Json& j, const std::string& re
   }
   Record r(file, record, j);
   r.allow({"name", "position", "yaw"});
-  p.name = r.text("name", "");
-  p.position = r.vec3("position", p.position, true);
-  p.yaw = r.number("yaw", 0.0f, -360.0f, 360.0f);
+  p.name = r.textOr("name", "");
+  p.position = r.vec3("position");
+  p.yaw = r.numberOr("yaw", 0.0f, -360.0f, 360.0f);
   return p;
 }
 
@@ -192,16 +90,16 @@ std::map<std::string, std::vector<MapPoint>, std::less<>> readPointSets(const st
 MapLink readLink(const std::string& file, const Json& j, size_t index) {
   Record r(file, fmt::format("links[{}]", index), j);
   MapLink l;
-  l.name = r.text("name", "", true);
+  l.name = r.text("name");
   r.rename(fmt::format("links[{}] \"{}\"", index, l.name));
   r.allow({"name", "kind", "start", "end", "bidirectional"});
-  l.kind = r.text("kind", "", true);
+  l.kind = r.text("kind");
   if (l.kind != "vault" && l.kind != "leap" && l.kind != "drop")
     r.fail("kind", fmt::format("must be \"vault\", \"leap\" or \"drop\", got \"{}\"", l.kind));
-  l.start = r.vec3("start", l.start, true);
-  l.end = r.vec3("end", l.end, true);
+  l.start = r.vec3("start");
+  l.end = r.vec3("end");
   if (glm::distance(l.start, l.end) < 0.01f) r.fail("end", "must differ from start");
-  l.bidirectional = r.flag("bidirectional", l.bidirectional);
+  l.bidirectional = r.flagOr("bidirectional", l.bidirectional);
   return l;
 }
 
@@ -221,8 +119,8 @@ MapLoad Map::parse(std::string_view text, const std::string& file) {
     r.allow({"name", "note", "nav", "boxes", "points", "paths", "links"});
     Map map;
     map.file = file;
-    map.name = r.text("name", "", true);
-    r.text("note", "");
+    map.name = r.text("name");
+    r.textOr("note", "");
     if (const Json* nav = r.find("nav")) map.nav = readNav(file, *nav);
     const Json& boxes = r.require("boxes");
     if (!boxes.is_array() || boxes.empty()) r.fail("boxes", "must be a non-empty list of boxes");
@@ -234,8 +132,8 @@ MapLoad Map::parse(std::string_view text, const std::string& file) {
       for (size_t i = 0; i < links->size(); ++i) map.links.push_back(readLink(file, (*links)[i], i));
     }
     out.map = std::move(map);
-  } catch (const MapError& e) {
-    out.error = e.text;
+  } catch (const DataError& e) {
+    out.error = e.what();
   }
   return out;
 }

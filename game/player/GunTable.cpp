@@ -7,108 +7,16 @@
 #include <initializer_list>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/data/DataRecord.h"
 #include "game/core/PrefKeys.h"
 #include "game/player/WeaponBehavior.h"
 
 namespace {
 
-using Json = nlohmann::json;
-
-struct TableError {
-  std::string text;
-};
-
-std::string shown(const Json& j) {
-  std::string s = j.dump();
-  if (s.size() > 40) s = s.substr(0, 37) + "...";
-  return s;
-}
-
-// One record of the table: reads its fields and names the file, the record
-// and the field when one is wrong. Every field is required.
-class Record {
- public:
-  Record(const std::string& file, std::string name, const Json& j) : file_(file), name_(std::move(name)), j_(j) {
-    if (!j_.is_object()) throw TableError{fmt::format("{}: {}: must be an object, got {}", file_, name_, shown(j_))};
-  }
-
-  [[noreturn]] void fail(std::string_view field, std::string_view what) const {
-    throw TableError{fmt::format("{}: {}: field \"{}\": {}", file_, name_, field, what)};
-  }
-
-  void rename(std::string name) { name_ = std::move(name); }
-
-  void allow(std::initializer_list<std::string_view> keys) const {
-    for (const auto& item : j_.items()) {
-      bool known = false;
-      for (std::string_view k : keys) known = known || item.key() == k;
-      if (!known) fail(item.key(), "unknown field");
-    }
-  }
-
-  const Json& require(std::string_view key) const {
-    auto it = j_.find(key);
-    if (it == j_.end()) fail(key, "missing");
-    return *it;
-  }
-
-  std::string text(std::string_view key) const {
-    const Json& v = require(key);
-    if (!v.is_string() || v.get<std::string>().empty()) fail(key, "must be a non-empty string, got " + shown(v));
-    return v.get<std::string>();
-  }
-
-  std::string oneOf(std::string_view key, std::initializer_list<std::string_view> choices) const {
-    std::string value = text(key);
-    std::string list;
-    for (std::string_view c : choices) {
-      if (value == c) return value;
-      list += fmt::format("{}\"{}\"", list.empty() ? "" : ", ", c);
-    }
-    fail(key, fmt::format("must be one of {}, got \"{}\"", list, value));
-  }
-
-  float number(std::string_view key, float lo, float hi, bool loOpen = false) const {
-    const Json& v = require(key);
-    if (!v.is_number()) fail(key, "must be a number, got " + shown(v));
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || (loOpen ? d <= lo : d < lo) || d > hi)
-      fail(key, fmt::format("must lie in {}{}, {}], got {}", loOpen ? "(" : "[", lo, hi, d));
-    return static_cast<float>(d);
-  }
-
-  int integer(std::string_view key, int lo, int hi) const {
-    const Json& v = require(key);
-    if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi)
-      fail(key, fmt::format("must be a whole number in [{}, {}], got {}", lo, hi, shown(v)));
-    return v.get<int>();
-  }
-
-  bool flag(std::string_view key) const {
-    const Json& v = require(key);
-    if (!v.is_boolean()) fail(key, "must be true or false, got " + shown(v));
-    return v.get<bool>();
-  }
-
-  eng::Vec3 vec3(std::string_view key) const {
-    const Json& v = require(key);
-    const bool ok = v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() && v[2].is_number() &&
-                    std::isfinite(v[0].get<double>()) && std::isfinite(v[1].get<double>()) &&
-                    std::isfinite(v[2].get<double>());
-    if (!ok) fail(key, "must be three numbers, got " + shown(v));
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-  }
-
-  const Json& json() const { return j_; }
-  const std::string& name() const { return name_; }
-
- private:
-  const std::string& file_;
-  std::string name_;
-  const Json& j_;
-};
+using eng::data::DataError;
+using eng::data::Json;
+using eng::data::Record;
+using eng::data::shown;
 
 std::string recordName(int position, const Json& j) {
   if (j.is_object()) {
@@ -241,8 +149,8 @@ GunLoad GunTable::parse(std::string_view text, const std::string& file) {
                                     kFirstMelee, kFirstMelee + kMeleeCount - 1, shown(melee)));
     for (int i = 0; i < kMeleeCount; ++i) table.melee.push_back(readMelee(file, i, melee[static_cast<size_t>(i)]));
     out.table = std::move(table);
-  } catch (const TableError& e) {
-    out.error = e.text;
+  } catch (const DataError& e) {
+    out.error = e.what();
   } catch (const Json::parse_error& e) {
     out.error = fmt::format("{}: not valid JSON: {}", file, e.what());
   }
