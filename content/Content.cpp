@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/FiringRangeScene.h"
 #include "content/scenes/KernelTestScene.h"
 #include "content/scenes/PlayerTestScene.h"
 #include "content/scenes/StartupScenes.h"
@@ -28,6 +29,9 @@ void registerAll(eng::World& world) {
   // The first-person player on its proving ground.
   world.defineTemplate(kPlayerRigTemplate, buildPlayerRig);
   scenes.add(kPlayerTestScene, buildPlayerTest);
+
+  // The player's weapons on their range: hits, props, grenades and pickups.
+  scenes.add(kFiringRangeScene, buildFiringRange);
 }
 
 }  // namespace content

@@ -1,0 +1,446 @@
+#include "content/scenes/FiringRangeScene.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "content/templates/PlayerRig.h"
+#include "content/templates/RangeProps.h"
+#include "content/templates/RangeTemplates.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/TouchControls.h"
+#include "engine/nav/Map.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/deviceinfo.h"
+#include "game/level/AccessibleObjectsHandler.h"
+#include "game/player/AmmoPickup.h"
+#include "game/player/AppleFall.h"
+#include "game/player/BreakableObject.h"
+#include "game/player/BrelObjectPool.h"
+#include "game/player/CharacterDamage.h"
+#include "game/player/ExplosiveObject.h"
+#include "game/player/FPSPlayer.h"
+#include "game/player/FPSRigidBodyWalker.h"
+#include "game/player/GrenadeObject.h"
+#include "game/player/HitResolver.h"
+#include "game/player/MineExplosion.h"
+#include "game/player/NPCRegistry.h"
+#include "game/player/PlayerWeapons.h"
+#include "game/player/WeaponBehavior.h"
+#include "game/player/WeaponEffects.h"
+#include "game/player/WeaponShotEffects.h"
+#include "game/player/WeaponViewMotion.h"
+
+namespace content {
+namespace {
+
+constexpr int kUiLayer = 5;
+constexpr int kBlastReceiverLayer = 12;
+
+// Puts the player at a station when its "Station NAME" control is tapped.
+class RangeStations : public eng::Behaviour {
+ public:
+  std::vector<eng::MapPoint> stations;
+  eng::Handle<FPSRigidBodyWalker> walker;
+
+  void update() override {
+    const eng::TouchControls& touch = eng::TouchControls::current();
+    for (const eng::MapPoint& station : stations)
+      if (touch.buttonDown("Station " + station.name)) moveTo(station);
+  }
+
+ private:
+  void moveTo(const eng::MapPoint& station) {
+    FPSRigidBodyWalker* w = walker.get();
+    if (!w) return;
+    const float half = w->capsule ? w->capsule->height() * 0.5f : 1.0f;
+    w->transform().setPositionAndRotation(station.position + eng::kUp * half, eng::math::euler(0.0f, station.yaw, 0.0f));
+    w->velocity = eng::Vec3(0);
+    eng::Log::info("range: at station " + station.name);
+  }
+};
+
+// The range's own trigger: the shot ray of the camera, resolved by the
+// weapons' hit resolution with the current weapon, and an unpulled grenade
+// throw from the pool. It takes no ammunition and knows no fire clock.
+class RangeGunner : public eng::Behaviour {
+ public:
+  eng::Handle<PlayerWeapons> inventory;
+  float fuseTime = 2.0f;
+  float throwSpeed = 9.0f;
+
+  void update() override {
+    const eng::TouchControls& touch = eng::TouchControls::current();
+    if (touch.buttonDown("Range Fire")) fire();
+    if (touch.buttonDown("Range Throw")) throwGrenade();
+  }
+
+ private:
+  void fire() {
+    const PlayerWeapons* weapons = inventory.get();
+    WeaponBehavior* weapon = weapons ? weapons->CurrentWeaponBehaviorComponent.get() : nullptr;
+    const eng::Camera* cam = eng::Camera::main();
+    if (!weapon || !cam) return;
+    const eng::Transform& view = cam->transform();
+    // The player's own layers (body, blast receiver, lean collider) stop no shot.
+    eng::LayerMask mask = weapon->bulletMask ? weapon->bulletMask : eng::kDefaultRaycastLayers;
+    mask = mask.without(11).without(kBlastReceiverLayer).without(20);
+    eng::RaycastHit hit;
+    if (!eng::Physics::raycast(view.position(), view.forward(), hit, weapon->range, mask)) {
+      eng::Log::info("range: shot hits nothing");
+      return;
+    }
+    eng::Log::info("range: shot hits " + hit.collider->gameObject().name);
+    weapon->hitCount = 0;
+    for (int pellet = 0; pellet < weapon->projectileCount; ++pellet)
+      HitResolver::HitObject(*weapon, hit, view.forward(), false);
+  }
+
+  void throwGrenade() {
+    BrelObjectPool* pool = BrelObjectPool::instance.get();
+    const eng::Camera* cam = eng::Camera::main();
+    if (!pool || !cam) return;
+    const eng::Transform& view = cam->transform();
+    eng::GameObject* grenade =
+        pool->SpawnPooledObj(range::kGrenadeSlot, view.position() + view.forward() * 0.5f, view.rotation());
+    if (!grenade) {
+      eng::Log::info("range: no grenade to throw");
+      return;
+    }
+    if (eng::Rigidbody* body = grenade->getComponent<eng::Rigidbody>()) {
+      body->setVelocity(eng::Vec3(0));
+      body->setAngularVelocity(eng::Vec3(0));
+      body->addForce((view.forward() + eng::kUp * 0.25f) * throwSpeed, eng::ForceMode::VelocityChange);
+    }
+    // An unpulled throw: the whole fuse and the 0.2 s of the release.
+    if (GrenadeObject* fuse = grenade->getComponent<GrenadeObject>()) fuse->fuseTimeAmt = fuseTime + 0.2f;
+    eng::Log::info("range: grenade thrown");
+  }
+};
+
+// Logs what changes on the range, each change once, for scenarios to expect.
+class RangeProbe : public eng::Behaviour {
+ public:
+  struct Breakable {
+    std::string name;
+    eng::Handle<BreakableObject> prop;
+    bool witness = false;
+  };
+  std::vector<Breakable> breakables;
+  eng::Handle<ExplosiveObject> barrel;
+  eng::Handle<MineExplosion> mine;
+  eng::Handle<AppleFall> apple;
+  eng::Handle<CharacterDamage> character;
+  eng::Handle<FPSPlayer> player;
+  eng::Handle<PlayerWeapons> inventory;
+  eng::Handle<WeaponEffects> effects;
+  eng::Handle<BrelObjectPool> pool;
+  /// The impact effects, each logged when it bursts.
+  std::vector<eng::Handle<eng::ParticleSystem>> impacts;
+
+  void update() override {
+    quiet_ = first_;
+    first_ = false;
+    for (size_t i = 0; i < breakables.size(); ++i) watchBreakable(i);
+    if (const ExplosiveObject* b = barrel.get()) {
+      noteValue("barrel hit points", std::lround(std::max(0.0f, b->hitPoints)), "range: Barrel hit points {}");
+      note("barrel", b->detonated ? 1 : 0, "range: Barrel detonated");
+      barrelSeen_ = true;
+    } else if (barrelSeen_) {
+      barrelSeen_ = false;
+      eng::Log::info("range: Barrel cleared away");
+    }
+    if (const MineExplosion* m = mine.get()) note("mine", m->detonated ? 1 : 0, "range: Mine went off");
+    if (const AppleFall* a = apple.get())
+      if (const eng::Rigidbody* body = a->getComponent<eng::Rigidbody>())
+        note("apple", body->useGravity() ? 1 : 0, "range: Apple falls");
+    if (const CharacterDamage* c = character.get()) {
+      noteValue("character", std::lround(std::max(0.0f, c->hitPoints)), "range: Package Character health {}");
+      characterSeen_ = true;
+    } else if (characterSeen_) {
+      characterSeen_ = false;
+      eng::Log::info("range: Package Character died");
+    }
+    if (const FPSPlayer* p = player.get()) noteValue("player", std::lround(p->hitPoints), "range: player health {}");
+    if (const PlayerWeapons* w = inventory.get())
+      if (const WeaponBehavior* gun = w->CurrentWeaponBehaviorComponent.get())
+        noteValue("reserve " + gun->gameObject().name, gun->ammo,
+                  fmt::format("range: {} reserve {{}}", gun->gameObject().name));
+    watchGrenades();
+    for (const eng::Handle<eng::ParticleSystem>& impact : impacts) {
+      const eng::ParticleSystem* ps = impact.get();
+      if (!ps) continue;
+      int& last = impactParticles_[ps];
+      if (ps->particleCount() > last && !quiet_) eng::Log::info("range: impact " + ps->gameObject().name);
+      last = ps->particleCount();
+    }
+    if (const WeaponEffects* fx = effects.get()) {
+      const eng::GameObject* mark = fx->refToSelectedBulletMark.get();
+      if (mark && mark != lastMark_ && mark->transform().parent() && !quiet_)
+        eng::Log::info("range: bullet mark on " + mark->transform().parent()->gameObject().name);
+      lastMark_ = mark;
+    }
+  }
+
+ private:
+  void watchBreakable(size_t i) {
+    Breakable& b = breakables[i];
+    const std::string key = "breakable " + std::to_string(i);
+    if (const BreakableObject* prop = b.prop.get()) {
+      if (b.witness) {
+        noteValue(key, std::lround(1000.0f - prop->hitPoints), "range: " + b.name + " took {}");
+      } else {
+        noteValue(key, std::lround(std::max(0.0f, prop->hitPoints)), "range: " + b.name + " hit points {}");
+      }
+      note(key + " broken", prop->broken ? 1 : 0, "range: " + b.name + " broke");
+      seen_[key] = 1;
+    } else if (seen_[key] == 1) {
+      seen_[key] = 2;
+      eng::Log::info("range: " + b.name + " cleared away");
+    }
+  }
+
+  void watchGrenades() {
+    const BrelObjectPool* p = pool.get();
+    if (!p || p->objRegistry.size() <= static_cast<size_t>(range::kGrenadeSlot)) return;
+    int detonated = 0;
+    for (const auto& copy : p->objRegistry[static_cast<size_t>(range::kGrenadeSlot)].pooledObjs)
+      if (const eng::GameObject* g = copy.get())
+        if (const ExplosiveObject* e = g->getComponent<ExplosiveObject>(); e && e->detonated) ++detonated;
+    if (detonated > grenadesGoneOff_ && !quiet_) eng::Log::info("range: grenade went off");
+    grenadesGoneOff_ = detonated;
+  }
+
+  void note(const std::string& key, long value, const std::string& text) {
+    auto [it, fresh] = values_.try_emplace(key, value);
+    if (fresh || it->second == value) return;
+    it->second = value;
+    if (value && !quiet_) eng::Log::info(text);
+  }
+  void noteValue(const std::string& key, long value, const std::string& format) {
+    auto [it, fresh] = values_.try_emplace(key, value);
+    if (fresh || it->second == value) return;
+    it->second = value;
+    if (!quiet_) eng::Log::info(fmt::format(fmt::runtime(format), value));
+  }
+
+  bool first_ = true;
+  bool quiet_ = true;
+  bool barrelSeen_ = false;
+  bool characterSeen_ = false;
+  int grenadesGoneOff_ = 0;
+  std::map<std::string, long> values_;
+  std::map<std::string, int> seen_;
+  std::map<const eng::ParticleSystem*, int> impactParticles_;
+  const eng::GameObject* lastMark_ = nullptr;
+};
+
+eng::GameObject& place(eng::World& world, const char* templ, eng::Vec3 at, const char* name = nullptr) {
+  eng::GameObject* o = world.instantiate(templ, at, eng::kIdentity);
+  if (!o) throw std::runtime_error(fmt::format("firing range: no template \"{}\"", templ));
+  if (name) o->name = name;
+  return *o;
+}
+
+eng::ParticleSystem& burstEffect(eng::World& world, const std::string& name, eng::Transform* parent, float perBurst,
+                                 float lifetime, float speed) {
+  eng::GameObject& o = world.create(name, parent);
+  eng::ParticleSystem& ps = o.addComponent<eng::ParticleSystem>();
+  ps.playOnAwake = false;
+  ps.loop = false;
+  ps.rateOverTime = perBurst;
+  ps.startLifetime = lifetime;
+  ps.startSpeed = speed;
+  ps.simulationSpace = eng::ParticleSpace::World;
+  return ps;
+}
+
+// The weapons' effects on the rig: impacts per surface, tracers, the
+// explosion, and the pool's bullet-mark slots per surface.
+void equipEffects(eng::World& world, eng::GameObject& weapons) {
+  WeaponEffects& fx = weapons.addComponent<WeaponEffects>();
+  eng::GameObject& effects = world.create("Range Effects");
+  auto impact = [&](const char* surface) {
+    eng::ParticleSystem& ps = burstEffect(world, std::string(surface) + " Impact", &effects.transform(), 6, 0.5f, 3);
+    return &ps.gameObject();
+  };
+  fx.stoneImpact = impact("Stone");
+  fx.dirtImpact = impact("Dirt");
+  fx.metalImpact = impact("Metal");
+  fx.woodImpact = impact("Wood");
+  fx.waterImpact = impact("Water");
+  fx.fleshImpact = impact("Flesh");
+  fx.glassImpact = impact("Glass");
+  fx.characterImpact = impact("Character");
+  fx.defaultImpactSounds = {eng::AudioClip("impact default", 0.3f)};
+  fx.stoneImpactSounds = {eng::AudioClip("impact stone", 0.3f)};
+  fx.metalImpactSounds = {eng::AudioClip("impact metal", 0.3f)};
+  fx.woodImpactSounds = {eng::AudioClip("impact wood", 0.3f)};
+  fx.waterImpactSounds = {eng::AudioClip("impact water", 0.3f)};
+  fx.fleshImpactSounds = {eng::AudioClip("impact flesh", 0.3f)};
+  fx.glassImpactSounds = {eng::AudioClip("impact glass", 0.3f)};
+
+  eng::GameObject& blast = world.create("Explosion", &effects.transform());
+  burstEffect(world, "Explosion Fire", &blast.transform(), 30, 0.8f, 6);
+  burstEffect(world, "Explosion Smoke", &blast.transform(), 20, 2.0f, 2);
+  fx.explosion = &blast;
+  fx.playerTracerParticles = &burstEffect(world, "Player Tracers", &effects.transform(), 1, 0.2f, 300);
+  fx.npcTracerParticles = &burstEffect(world, "NPC Tracers", &effects.transform(), 1, 0.2f, 300);
+  fx.bubbleParticles = &burstEffect(world, "Tracer Bubbles", &effects.transform(), 4, 0.6f, 1);
+
+  fx.stoneMarksID = {range::kMarkSlot};
+  fx.dirtMarksID = {range::kMarkSlot + 1};
+  fx.metalMarksID = {range::kMarkSlot + 2};
+  fx.woodMarksID = {range::kMarkSlot + 3};
+  fx.glassMarksID = {range::kMarkSlot + 4};
+}
+
+BrelObjectPool& objectPool(eng::World& world) {
+  eng::GameObject& o = world.create("Object Pool");
+  o.transform().setPosition({0, -20, 0});
+  BrelObjectPool& pool = o.addComponent<BrelObjectPool>();
+  pool.objRegistry = {
+      {range::kSound, 12, 0, false, {}},  {range::kGrenade, 4, 0, true, {}}, {range::kShell, 10, 0, true, {}},
+      {range::kMark, 8, 0, false, {}},    {range::kMark, 8, 0, false, {}},   {range::kMark, 8, 0, false, {}},
+      {range::kMark, 8, 0, false, {}},    {range::kMark, 8, 0, false, {}},
+  };
+  return pool;
+}
+
+eng::GameObject& findIn(eng::GameObject& root, const char* path) {
+  eng::Transform* t = root.transform().find(path);
+  if (!t) throw std::runtime_error(fmt::format("firing range: the player rig has no \"{}\"", path));
+  return t->gameObject();
+}
+
+}  // namespace
+
+void buildFiringRange(eng::World& world) {
+  const std::string propsFile = std::string(QM_CONTENT_DIR) + "/data/range_props.json";
+  RangePropsLoad props = RangeProps::load(propsFile);
+  if (!props.props) throw std::runtime_error(props.error);
+  defineRangeTemplates(world, *props.props);
+
+  const std::string mapFile = std::string(QM_CONTENT_DIR) + "/maps/firing_range.json";
+  eng::MapLoad load = eng::Map::load(mapFile);
+  if (!load.map) throw std::runtime_error(load.error);
+  const eng::Map& map = *load.map;
+  map.build(world);
+
+  // Every effect shows, as on the strongest phones.
+  deviceinfo& tier = world.create("Device Info").addComponent<deviceinfo>();
+  tier.simulateAndTest = true;
+  tier.deviceLevelSimulation = 9;
+  world.create("NPC Manager").addComponent<NPCRegistry>();
+  BrelObjectPool& pool = objectPool(world);
+
+  // The player with its guns.
+  const std::vector<eng::MapPoint>& stations = map.points("stations");
+  const eng::Vec3 start = stations.empty() ? eng::Vec3(0) : stations.front().position;
+  eng::GameObject* rig = world.instantiate(kPlayerRigTemplate, start, eng::kIdentity);
+  if (!rig) throw std::runtime_error("firing range: no player rig");
+  eng::GameObject& body = findIn(*rig, "FPS Player");
+  eng::GameObject& weapons = findIn(*rig, "Weapons");
+  eng::GameObject& camera = findIn(*rig, "Camera Look/Main Camera");
+
+  // The level hub's data the weapons read (the range has no level of its
+  // own: no kill counts, no slow-motion kills).
+  AccessibleObjectsHandler& hub = world.create("Range Hub").addComponent<AccessibleObjectsHandler>();
+  hub.thereShouldBeSlomo = false;
+  hub.isgamestarted = true;
+  hub.playerData.mainCamera = camera.getComponent<eng::Camera>();
+  hub.playerData.fpsPlayerScript = body.getComponent<FPSPlayer>();
+  hub.playerData.playerWeaponScript = weapons.getComponent<PlayerWeapons>();
+  AccessibleObjectsHandler::Instance = &hub;
+  equipEffects(world, weapons);
+  for (WeaponBehavior* weapon : weapons.getComponentsInChildren<WeaponBehavior>(true)) {
+    weapon->gameObject().addComponent<WeaponShotEffects>();
+    weapon->gameObject().addComponent<WeaponViewMotion>();
+    weapon->shellRBPoolIndex = range::kShellSlot;
+    // Shots pass the player's own layers (body, blast receiver, lean collider).
+    weapon->bulletMask = eng::kDefaultRaycastLayers.without(11).without(kBlastReceiverLayer).without(20);
+    weapon->spawnShell = weapon->meleeSwingDelay == 0.0f && !weapon->unarmed;
+  }
+  // The hand grenade throws the range's pooled grenades.
+  if (eng::Transform* fragObj = weapons.transform().find("Weapon Holder/Frag Grenade")) {
+    if (WeaponBehavior* frag = fragObj->gameObject().getComponent<WeaponBehavior>()) {
+      frag->projectilePoolIndex = range::kGrenadeSlot;
+      frag->projectileForce = props.props->throwSpeed * 0.4f;
+      frag->fuseTime = props.props->fuseTime;
+      frag->ammo = 3;
+    }
+  }
+  // What explosions reach of the player.
+  eng::GameObject& receiver = world.create("Blast Receiver", &body.transform());
+  receiver.setLayer(kBlastReceiverLayer);
+  eng::SphereCollider& reach = receiver.addComponent<eng::SphereCollider>();
+  reach.setRadius(0.5f);
+  reach.setTrigger(true);
+
+  // The lanes.
+  RangeProbe& probe = world.create("Range Probe").addComponent<RangeProbe>();
+  auto breakable = [&](const char* templ, eng::Vec3 at, const char* name, bool witness) {
+    eng::GameObject& o = place(world, templ, at, name);
+    probe.breakables.push_back({name, o.getComponent<BreakableObject>(), witness});
+  };
+  breakable(range::kCrate, {0, 1.2f, 8}, "Crate", false);
+  probe.barrel = place(world, range::kBarrel, {12, 1.2f, 6}).getComponent<ExplosiveObject>();
+  breakable(range::kWitness, {8.5f, 1.2f, 6}, "Witness West", true);
+  breakable(range::kWitness, {15.5f, 1.2f, 6}, "Witness East", true);
+  probe.apple = place(world, range::kApple, {12, 3.4f, 8}).getComponent<AppleFall>();
+  breakable(range::kWitness, {26, 1.2f, 9}, "Grenade Target", true);
+  probe.mine = place(world, range::kMine, {27.5f, 0.3f, 6}).getComponent<MineExplosion>();
+  eng::GameObject& ammo = place(world, range::kAmmoBox, {38.6f, 0.3f, 1.5f});
+  probe.character = place(world, range::kCharacter, {48, 0, 10}).getComponent<CharacterDamage>();
+
+  // The ammunition box's pick-up binding: a HUD button.
+  eng::GameObject& canvas = world.create("Range Canvas");
+  canvas.setLayer(kUiLayer);
+  canvas.addComponent<eng::Canvas>();
+  canvas.addComponent<eng::RectTransform>().setSizeDelta({1920, 1080});
+  eng::GameObject& pickUp = world.create("Pick Up Ammo", &canvas.transform());
+  pickUp.setLayer(kUiLayer);
+  eng::RectTransform& rect = pickUp.addComponent<eng::RectTransform>();
+  rect.setSizeDelta({220, 90});
+  rect.setAnchoredPosition({0, -300});
+  pickUp.addComponent<eng::Image>().sprite = "pickup_button";
+  pickUp.addComponent<eng::Button>().onClick.bind(*ammo.getComponent<AmmoPickup>(), "PickUpItem");
+
+  eng::GameObject& officer = world.create("Range Officer");
+  RangeStations& teleport = officer.addComponent<RangeStations>();
+  teleport.stations = stations;
+  teleport.walker = body.getComponent<FPSRigidBodyWalker>();
+  RangeGunner& gunner = officer.addComponent<RangeGunner>();
+  gunner.inventory = weapons.getComponent<PlayerWeapons>();
+  gunner.fuseTime = props.props->fuseTime;
+  gunner.throwSpeed = props.props->throwSpeed;
+
+  probe.player = body.getComponent<FPSPlayer>();
+  probe.inventory = gunner.inventory;
+  probe.effects = weapons.getComponent<WeaponEffects>();
+  for (eng::GameObject* impact : {probe.effects->stoneImpact.get(), probe.effects->dirtImpact.get(),
+                                  probe.effects->metalImpact.get(), probe.effects->woodImpact.get(),
+                                  probe.effects->waterImpact.get(), probe.effects->fleshImpact.get(),
+                                  probe.effects->glassImpact.get(), probe.effects->characterImpact.get()})
+    probe.impacts.emplace_back(impact->getComponent<eng::ParticleSystem>());
+  probe.pool = &pool;
+}
+
+}  // namespace content
