@@ -4,11 +4,27 @@
 // object, each with its own record. The record carries the weapon's whole
 // state (ammunition, damage, rates, poses, sounds, effects) with the defaults
 // a designer sees on a fresh weapon; the firing, reload and effect steps that
-// act on it are added with the weapon code.
+// act on it live in WeaponBehavior.cpp.
 //
-// Until then the player and the movement reach its operations by name:
-// "CancelWeaponPull" (argument: neutral animation, bool) and "CheckForReload".
+// Named operations (the inventory, the movement, the hub's buttons and
+// delayed calls reach them by name): "InitializeWeapon", "CancelWeaponPull"
+// (bool: neutral animation), "CheckForReload", "Fire", "ShotGunCustomFire",
+// "EnableShotGunFire", "setAutoFireFalse"; routines "FireOneShot" and
+// "Reload".
+//
+// The fire clock: guns faster than 0.3 s between shots pace on the audio
+// clock (real time), slower ones on the game clock. The shot sound of a gun
+// faster than 0.5 s at time scale 1 is scheduled on the audio clock at the
+// moment of the next shot (audio time now plus the time to that shot, in
+// whichever clock paces the gun); otherwise it plays at once.
+//
+// The shotgun instant kill (5000 to the soldier under the crosshair, re-armed
+// 2 s later or by the end of a reload) is given only by a shot actually
+// fired, one that came from auto-shoot or the shotgun button. The soldier
+// takes it through its health's named method "Damage" with a
+// WeaponBehavior::SoldierDamage argument.
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -17,6 +33,8 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Layers.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/Routine.h"
+#include "engine/physics/Physics.h"
 
 namespace eng {
 class Animator;
@@ -33,6 +51,7 @@ class Transform;
 
 namespace Marlowen {
 class HealthScript;
+class HitBox;
 }
 class AiControllor;
 class AccessibleObjectsHandler;
@@ -50,6 +69,42 @@ class WeaponPivot;
 
 class WeaponBehavior : public eng::Behaviour {
  public:
+  /// The argument of a soldier health's named "Damage" (the instant kill).
+  struct SoldierDamage {
+    float damage = 0.0f;
+    bool headShot = false;
+  };
+  /// Damage of the shotgun instant kill.
+  static constexpr float kShotgunKillDamage = 5000.0f;
+
+  WeaponBehavior();
+  void awake() override;
+  void start() override;
+  void onEnable() override;
+  void onDisable() override;
+  void update() override;
+
+  /// Draw: the inventory calls it when it selects the weapon.
+  void InitializeWeapon();
+  /// Ends a pull (bow, grenade); with `neutralAnim` the weapon animator returns to "Neutral".
+  void CancelWeaponPull(bool neutralAnim);
+  /// The movement's reload request: starts "Reload" when the magazine can take bullets.
+  bool CheckForReload();
+  /// One trigger pull: gates, fire clock, shot sound and the shot routine.
+  void Fire();
+  /// Timed routine of one shot: ammunition, rays or projectile.
+  eng::Routine FireOneShot();
+  /// Timed routine of one reload step (the whole magazine, or one step of bullets).
+  eng::Routine Reload();
+  /// The shotgun button: fires when the crosshair ray meets something.
+  void ShotGunCustomFire();
+  void EnableShotGunFire();
+  /// Clears the hub's auto-fire once it has outlived the last test on a target.
+  void setAutoFireFalse();
+  /// Plays the shot sound on the next of the two alternating sources at `playTime` (audio clock).
+  void PlayerAltAutoFireSources(double playTime);
+  void qualitySetting();
+
   // --- shared between weapons --------------------------------------------
   /// Auto-shoot is on (the weapon fires by itself at a target under the crosshair).
   static inline bool autoShoot = false;
@@ -486,4 +541,32 @@ class WeaponBehavior : public eng::Behaviour {
   bool isFiriring = false;
   bool isReloading = false;  ///< also blocks bullet time
   bool isgunViewAnimPlaying = false;
+ private:
+  void findLinks();
+  float levelTime() const;
+  bool wholeMagazine() const { return bulletsToReload == bulletsPerClip; }
+  bool isMelee() const { return meleeSwingDelay != 0.0f; }
+  bool ready() const;
+  bool fireHeld() const;
+  void refill();
+  void forgetReloadProgress();
+  void stopReload();
+  void superviseReload();
+  void stanceGate();
+  void sprintPose();
+  void fireModeSwitch();
+  void pullAndRelease();
+  void quickStrike();
+  void triggerHandling();
+  bool autoShootTest();
+  /// The soldier hit box on the camera ray, when its soldier lives.
+  Marlowen::HitBox* soldierUnderCrosshair(const eng::RaycastHit& hit) const;
+  void shotgunInstantKill();
+  void triggerAnim(eng::Animator* a, std::string_view name);
+
+  float levelStartTime_ = 0.0f;
+  /// The shot being fired came from auto-shoot or the shotgun button.
+  bool instantKillShot_ = false;
+  /// A reload run is under way (its end step clears it).
+  bool reloadRunning_ = false;
 };
