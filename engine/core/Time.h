@@ -10,10 +10,7 @@ struct Time {
   static float time() { return static_cast<float>(World::current().time().time); }
   static double timeAsDouble() { return World::current().time().time; }
   /// Seconds of this frame in game time; the fixed step inside fixedUpdate.
-  static float deltaTime() {
-    const TimeState& t = World::current().time();
-    return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
-  }
+  static float deltaTime() { return World::current().time().stepDelta(); }
   static float unscaledDeltaTime() { return World::current().time().unscaledDeltaTime; }
   static float unscaledTime() { return static_cast<float>(World::current().time().unscaledTime); }
   static float realtimeSinceStartup() { return unscaledTime(); }

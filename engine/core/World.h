@@ -59,6 +59,10 @@ struct TimeState {
   int64_t frameCount = 0;
   int64_t fixedStepCount = 0;
   bool inFixedStep = false;
+
+  /// The length of the step being run: the fixed step inside fixedUpdate and
+  /// the physics step, the frame's game time otherwise.
+  float stepDelta() const { return inFixedStep ? fixedDeltaTime : deltaTime; }
 };
 
 class World {

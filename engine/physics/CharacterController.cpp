@@ -304,7 +304,7 @@ CollisionFlags CharacterController::move(Vec3 motion) {
 
   place(pos);
   flags_ = flags;
-  const float dt = world().time().deltaTime;
+  const float dt = world().time().stepDelta();
   velocity_ = dt > 0.0f ? (pos - start) / dt : Vec3(0);
   return flags_;
 }
@@ -314,7 +314,7 @@ bool CharacterController::simpleMove(Vec3 speed) {
     Log::warning(fmt::format("CharacterController.simpleMove called on inactive controller '{}'", gameObject().name));
     return false;
   }
-  const float dt = world().time().deltaTime;
+  const float dt = world().time().stepDelta();
   if (isGrounded()) fallSpeed_ = 0.0f;
   fallSpeed_ += physics_->gravity().y * dt;
   move(Vec3(speed.x * dt, fallSpeed_ * dt, speed.z * dt));

@@ -216,3 +216,27 @@ TEST_F(Level, bad_sizes_and_moves_are_logged) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// Moves the controller from the fixed step, as a physics-paced walker does.
+class FixedWalker : public Behaviour {
+ public:
+  CharacterController* cc = nullptr;
+  Vec3 speed{0};
+  void fixedUpdate() override { cc->move(speed * world().time().fixedDeltaTime); }
+};
+
+TEST_F(Level, velocity_of_a_move_made_in_the_fixed_step_uses_the_fixed_step_length) {
+  walk(Vec3(0), 0.2);  // settle on the floor
+  w.time().fixedDeltaTime = 0.005f;  // several fixed steps a frame
+  auto& walker = player.addComponent<FixedWalker>();
+  walker.cc = &cc;
+  walker.speed = {2, 0, 0};
+  h.frames(10);
+  EXPECT_NEAR(cc.velocity().x, 2.0f, 0.05f);
+}
+
+}  // namespace
+}  // namespace eng
