@@ -318,7 +318,7 @@ void World::processSceneLoad() {
   if (!entry) return;
 
   if (activeScene_.valid())
-    for (System* s : systemsSnapshot()) s->sceneUnloading(activeScene_);
+    forEachSystem([&](System& s) { s.sceneUnloading(activeScene_); });
   // Everything that is not persistent goes, with its callbacks.
   for (auto& o : objects_)
     if (o && o->scene_ != kPersistentScene && !o->transform().parent()) destroy(o.get());
@@ -329,7 +329,7 @@ void World::processSceneLoad() {
     BuildScope scope(*this);
     entry->build(*this);
   }
-  for (System* s : systemsSnapshot()) s->sceneLoaded(activeScene_);
+  forEachSystem([&](System& s) { s.sceneLoaded(activeScene_); });
   Trace::emit("scene", fmt::format("{} {}", activeScene_.buildIndex, activeScene_.name));
   const size_t n = sceneListeners_.size();
   for (size_t i = 0; i < n; ++i) {
@@ -351,15 +351,29 @@ void World::processSceneLoad() {
 void World::addSystem(std::type_index type, std::unique_ptr<System> system) {
   System* raw = system.get();
   systems_.emplace(type, std::move(system));
+  if (walkingSystems_ > 0) {
+    // Made from inside a system hook: it joins once the walk is over, so the
+    // list being walked never changes under it.
+    pendingSystems_.push_back(raw);
+    return;
+  }
   systemOrder_.push_back(raw);
+  sortSystems();
+}
+
+void World::sortSystems() {
   std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
                    [](const System* a, const System* b) { return a->order() < b->order(); });
 }
 
-std::vector<System*> World::systemsSnapshot() const {
-  // A system made during a phase (first use from inside another system's
-  // hook) joins from the next phase; the loop must not see the list change.
-  return systemOrder_;
+void World::forEachSystem(const std::function<void(System&)>& fn) {
+  ++walkingSystems_;
+  for (System* s : systemOrder_) fn(*s);
+  if (--walkingSystems_ == 0 && !pendingSystems_.empty()) {
+    systemOrder_.insert(systemOrder_.end(), pendingSystems_.begin(), pendingSystems_.end());
+    pendingSystems_.clear();
+    sortSystems();
+  }
 }
 
 void World::sendApplicationPause(bool paused) {
@@ -402,7 +416,7 @@ void World::step() {
   t.time += t.deltaTime;
 
   MainThread::drain();
-  for (System* s : systemsSnapshot()) s->beginFrame();
+  forEachSystem([&](System& s) { s.beginFrame(); });
 
   runStarts();
   runFixedSteps();
@@ -411,13 +425,13 @@ void World::step() {
   runRoutines(Wait::Kind::NextFrame);
   runInvokes();
   runDelayedDestroys();
-  for (System* s : systemsSnapshot()) s->update();
+  forEachSystem([&](System& s) { s.update(); });
 
   runBehaviours(kHookLateUpdate);
-  for (System* s : systemsSnapshot()) s->lateUpdate();
+  forEachSystem([&](System& s) { s.lateUpdate(); });
   runRoutines(Wait::Kind::EndOfFrame);
 
-  for (System* s : systemsSnapshot()) s->endFrame();
+  forEachSystem([&](System& s) { s.endFrame(); });
   processDestroys();
   advanceAsyncLoads();
   processSceneLoad();
@@ -445,7 +459,7 @@ void World::runFixedSteps() {
     ++t.fixedStepCount;
     t.inFixedStep = true;
     runBehaviours(kHookFixedUpdate);
-    for (System* s : systemsSnapshot()) s->fixedStep(t.fixedDeltaTime);
+    forEachSystem([&](System& s) { s.fixedStep(t.fixedDeltaTime); });
     t.inFixedStep = false;
     runRoutines(Wait::Kind::FixedStep);
   }

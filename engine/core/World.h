@@ -237,7 +237,8 @@ class World {
   void advanceAsyncLoads();
   void compact();
   void addSystem(std::type_index type, std::unique_ptr<System> system);
-  std::vector<System*> systemsSnapshot() const;
+  void forEachSystem(const std::function<void(System&)>& fn);
+  void sortSystems();
   std::shared_ptr<AsyncLoad> queueAsync(int buildIndex);
 
   // routines
@@ -278,6 +279,8 @@ class World {
 
   std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
   std::vector<System*> systemOrder_;
+  std::vector<System*> pendingSystems_;  // made while the list was being walked
+  int walkingSystems_ = 0;
 };
 
 }  // namespace eng
