@@ -16,12 +16,12 @@
 #include "engine/nav/Map.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
-#include "game/player/DamageZone.h"
-#include "game/player/FPSPlayer.h"
-#include "game/player/FPSRigidBodyWalker.h"
-#include "game/player/InstantDeathCollider.h"
-#include "game/player/Ladder.h"
-#include "game/player/WaterZone.h"
+#include "game/player/body/DamageZone.h"
+#include "game/player/body/FPSPlayer.h"
+#include "game/player/body/FPSRigidBodyWalker.h"
+#include "game/player/body/InstantDeathCollider.h"
+#include "game/player/body/Ladder.h"
+#include "game/player/body/WaterZone.h"
 
 namespace content {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/core/SoundPick.h"
 #include "game/core/deviceinfo.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
-#include "game/player/InputControl.h"
+#include "game/player/body/InputControl.h"
 
 namespace {
 

@@ -1,7 +1,0 @@
-#include "game/player/EdgeClimbTriggerActivate.h"
-
-#include "engine/physics/Collider.h"
-
-void EdgeClimbTriggerActivate::onTriggerEnter(eng::Collider&) {
-  if (eng::Collider* trigger = triggerToActivate.get()) trigger->setEnabled(true);
-}

@@ -1,9 +1,0 @@
-#include "game/player/WeaponCustomScript.h"
-
-namespace GunTypes {
-
-bool isKnown(const std::string& gunType) {
-  return gunType == Pistol || gunType == Rifle || gunType == Shot || gunType == Sniper;
-}
-
-}  // namespace GunTypes

@@ -1,0 +1,28 @@
+#include "game/player/body/EdgeClimbTrigger.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "game/player/body/FPSRigidBodyWalker.h"
+
+void EdgeClimbTrigger::start() { rig_ = PlayerRigLinks::find(); }
+
+void EdgeClimbTrigger::onTriggerStay(eng::Collider& other) {
+  if (!PlayerRigLinks::isPlayer(other)) return;
+  FPSRigidBodyWalker* walker = rig_.walker.get();
+  if (!walker) return;
+  walker->velocity.y += upwardPullForce;
+  walker->climbing = true;
+  walker->noClimbingSfx = true;
+  walker->inputY = 1.0f;
+  walker->grounded = true;
+  walker->jumpBtn = false;
+}
+
+void EdgeClimbTrigger::onTriggerExit(eng::Collider& other) {
+  if (!PlayerRigLinks::isPlayer(other)) return;
+  if (FPSRigidBodyWalker* walker = rig_.walker.get()) {
+    walker->climbing = false;
+    walker->noClimbingSfx = false;
+  }
+  if (eng::Collider* own = getComponent<eng::Collider>()) own->setEnabled(false);
+}

@@ -1,0 +1,26 @@
+#include "game/player/props/MovingPlatform.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+void MovingPlatform::start() { startRoutine(Travel(), "Travel"); }
+
+eng::Routine MovingPlatform::Travel() {
+  while (true) {
+    const eng::Transform* a = pointA.get();
+    const eng::Transform* b = pointB.get();
+    if (a && b) {
+      const eng::Vec3 line = b->position() - a->position();
+      const float length = eng::math::magnitude(line);
+      if (length > 1e-4f) {
+        const eng::Vec3 dir = line / length;
+        eng::Vec3 p = transform().position() + dir * (direction * speed * eng::Time::deltaTime() * 60.0f);
+        transform().setPosition(p);
+        // How far along the line from A the platform is, 0..1.
+        const float along = glm::dot(p - a->position(), dir) / length;
+        if ((direction > 0.0f && along >= 1.0f) || (direction < 0.0f && along <= 0.0f)) direction = -direction;
+      }
+    }
+    co_await eng::nextFrame();
+  }
+}

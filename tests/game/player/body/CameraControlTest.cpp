@@ -1,0 +1,41 @@
+#include "game/player/body/CameraControl.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/player/weapons/WeaponRigFixture.h"
+
+using qm::test::WeaponRigFixture;
+
+TEST(CameraControl, the_look_object_rides_at_the_players_eye_height_and_follows_it_smoothly) {
+  WeaponRigFixture rig;
+  rig.body->transform().setPosition({1, 0, 2});
+  rig.h.frames(2);
+  const eng::Vec3 eye = rig.look->transform().position();
+  EXPECT_NEAR(eye.x, 1.0f, 1e-4f);
+  EXPECT_NEAR(eye.y, rig.walker->standingCamHeight, 1e-3f);
+  EXPECT_NEAR(eye.z, 2.0f, 1e-4f);
+
+  rig.body->transform().setPosition({3, 0, 2});
+  rig.h.frames(1);
+  const float x = rig.look->transform().position().x;
+  EXPECT_GT(x, 1.0f);
+  EXPECT_LT(x, 3.0f) << "the camera follows, not jumps";
+  rig.h.seconds(1.0);
+  EXPECT_NEAR(rig.look->transform().position().x, 3.0f, 1e-3f);
+}
+
+TEST(CameraControl, landing_dips_the_weapon_and_brings_it_back) {
+  WeaponRigFixture rig;
+  rig.h.frames(1);
+  rig.settle();
+  rig.walker->jumping = true;
+  rig.h.frames(5);
+  EXPECT_FLOAT_EQ(rig.sights->jumpAmt, 0.0f);
+  rig.walker->jumping = false;
+  rig.h.seconds(0.2);
+  EXPECT_LT(rig.sights->jumpAmt, 0.0f);
+  EXPECT_TRUE(rig.control->landState);
+  rig.h.seconds(0.5);
+  EXPECT_FLOAT_EQ(rig.sights->jumpAmt, 0.0f);
+  EXPECT_FALSE(rig.control->landState);
+}
