@@ -29,7 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/deviceinfo.h"
-#include "game/level/AccessibleObjectsHandler.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/player/weapons/AmmoPickup.h"
 #include "game/player/props/AppleFall.h"
 #include "game/player/props/BreakableObject.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/level/TdmInfoContainer.h"
+#include "game/level/tdm/TdmInfoContainer.h"
 #include "game/player/weapons/AmmoText.h"
 #include "game/player/body/CameraControl.h"
 #include "game/player/body/CameraJerk.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "game/core/deviceinfo.h"
-#include "game/level/AccessibleObjectsHandler.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/menus/GunSelectionManager.h"
 #include "game/menus/UIHandlerV2.h"
 #include "game/services/SpinWheelManager.h"

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/level/AccessibleObjectsHandler.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/deviceinfo.h"
-#include "game/level/AccessibleObjectsHandler.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 
 namespace {

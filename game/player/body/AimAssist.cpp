@@ -5,7 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/core/AdsAdopter.h"
-#include "game/level/HitBox.h"
+#include "game/level/soldiers/HitBox.h"
 
 using namespace eng;
 

@@ -13,7 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/core/AdsAdopter.h"
-#include "game/level/AccessibleObjectsHandler.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/player/body/CameraControl.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/body/Footsteps.h"

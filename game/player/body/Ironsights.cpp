@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/core/AdsAdopter.h"
-#include "game/level/ActionCamController.h"
+#include "game/level/killcam/ActionCamController.h"
 #include "game/menus/UIHandlerV2.h"
 #include "game/player/body/CamAndWeapAnims.h"
 #include "game/player/body/CameraControl.h"

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "game/level/AccessibleObjectsHandler.h"
-#include "game/level/TDMManager.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/tdm/TDMManager.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/AudioManager.h"
-#include "game/level/SniperModeManager.h"
+#include "game/level/sniper/SniperModeManager.h"
 
 void MissedEffect::start() {
   AudioManager* audio = AudioManager::Instance();

@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/core/AdsAdopter.h"
-#include "game/level/ObjectiveController.h"
+#include "game/level/sniper/ObjectiveController.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/player/body/CameraControl.h"
 #include "game/player/body/InputControl.h"

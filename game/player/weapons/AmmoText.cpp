@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AdsAdopter.h"
 #include "game/core/PrefKeys.h"
-#include "game/level/AccessibleObjectsHandler.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 
 void AmmoText::onEnable() {
   oldAmmo = oldAmmo2 = -512;

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/core/AdsAdopter.h"
-#include "game/level/AccessibleObjectsHandler.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/player/body/CameraControl.h"
 #include "game/player/body/FPSPlayer.h"

@@ -21,7 +21,7 @@
 #include "game/core/AdsAdopter.h"
 #include "game/core/AudioManager.h"
 #include "game/core/PrefKeys.h"
-#include "game/level/AccessibleObjectsHandler.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/menus/GunSelectionManager.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/player/body/CameraControl.h"

@@ -12,7 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "game/core/AdsAdopter.h"
 #include "game/core/deviceinfo.h"
-#include "game/level/AccessibleObjectsHandler.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/player/weapons/BrelObjectPool.h"
 #include "game/player/body/FPSPlayer.h"

@@ -14,7 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "game/core/AdsAdopter.h"
-#include "game/level/AccessibleObjectsHandler.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/player/body/CamAndWeapAnims.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/body/FPSRigidBodyWalker.h"

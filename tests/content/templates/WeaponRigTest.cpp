@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "game/level/AccessibleObjectsHandler.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/player/weapons/GunTable.h"
 #include "game/player/body/Ironsights.h"
 #include "game/player/body/LookAtEnemy.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
 #include "game/core/deviceinfo.h"
-#include "game/level/AccessibleObjectsHandler.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/menus/GunSelectionManager.h"
 #include "game/menus/UIHandlerV2.h"
 #include "game/services/SpinWheelManager.h"

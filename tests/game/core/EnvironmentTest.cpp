@@ -10,7 +10,7 @@
 #include "game/core/DisableTheseObjects.h"
 #include "game/core/Vfx.h"
 #include "game/core/deviceinfo.h"
-#include "game/level/AccessibleObjectsHandler.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "tests/support/SimHarness.h"
 

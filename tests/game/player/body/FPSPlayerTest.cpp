@@ -8,9 +8,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/level/ObjectiveController.h"
-#include "game/level/TDMManager.h"
-#include "game/level/TdmInfoContainer.h"
+#include "game/level/sniper/ObjectiveController.h"
+#include "game/level/tdm/TDMManager.h"
+#include "game/level/tdm/TdmInfoContainer.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "tests/game/player/body/PlayerRigFixture.h"
 

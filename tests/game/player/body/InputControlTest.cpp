@@ -7,7 +7,7 @@
 
 #include "engine/input/DeviceInput.h"
 #include "engine/prefs/Prefs.h"
-#include "game/level/SniperModeManager.h"
+#include "game/level/sniper/SniperModeManager.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/player/weapons/MachineGunFire.h"
 #include "tests/game/player/body/PlayerRigFixture.h"

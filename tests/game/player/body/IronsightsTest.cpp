@@ -7,7 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
-#include "game/level/ActionCamController.h"
+#include "game/level/killcam/ActionCamController.h"
 #include "game/menus/UIHandlerV2.h"
 #include "game/player/weapons/GunTable.h"
 #include "tests/game/player/weapons/WeaponRigFixture.h"

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/core/AudioManager.h"
-#include "game/level/SniperModeManager.h"
+#include "game/level/sniper/SniperModeManager.h"
 #include "tests/support/SimHarness.h"
 
 namespace {

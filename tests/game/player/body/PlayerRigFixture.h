@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/level/AccessibleObjectsHandler.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/player/body/CameraControl.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/body/FPSRigidBodyWalker.h"

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "game/level/ObjectiveController.h"
+#include "game/level/sniper/ObjectiveController.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "tests/game/player/weapons/FiringRangeFixture.h"
 

@@ -21,7 +21,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/PrefKeys.h"
-#include "game/level/AccessibleObjectsHandler.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/player/body/CameraControl.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/body/FPSRigidBodyWalker.h"

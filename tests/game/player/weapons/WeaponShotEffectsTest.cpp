@@ -7,7 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/level/AccessibleObjectsHandler.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/player/weapons/ShellEjection.h"
 #include "game/player/weapons/WeaponBehavior.h"
 #include "tests/game/player/weapons/FiringRangeFixture.h"

@@ -11,7 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "game/level/TDMPlayerInfo.h"
+#include "game/level/tdm/TDMPlayerInfo.h"
 
 class TDMManager : public eng::Behaviour {
  public:

@@ -23,6 +23,7 @@ class Camera;
 class CanvasGroup;
 class GameObject;
 class Text;
+class Transform;
 }  // namespace eng
 
 class FPSPlayer;
@@ -59,6 +60,21 @@ class AccessibleObjectsHandler : public eng::Behaviour {
   int totalSoldiers = 1;
   /// Length factor of a slow-motion kill (blood waits slomoDelay x 0.25 s).
   float slomoDelay = 0.5f;
+  /// While set, hits other than headshots leave a soldier's health unchanged.
+  /// Constructed true; the gameplay template decides.
+  bool enemyHealthUneffectedCheck = true;
+
+  // --- The kill report and the kill camera, as the soldiers reach them. ---
+  /// Every enemy death in the first-person modes: counts kills and
+  /// headshots and moves the level on. `wasEnemy` and `killedEnemyIndex`
+  /// matter only in team deathmatch (the dead one was on the opposing team;
+  /// its slot in that team's list).
+  void DeathCountUpdate(bool isHeadShot, bool wasEnemy, int killedEnemyIndex);
+  /// Whether the kill camera can take the last soldier of the level.
+  bool IsActionCamAvailable();
+  /// Starts the kill camera; the target is not used (the camera aims at the
+  /// weapon's last hit point).
+  void StartActionCamera(eng::Handle<eng::Transform> target);
   /// The weapon camera's kick and reload animator (bool "fire").
   eng::Handle<eng::Animator> weaponCameraParentAnimator;
 

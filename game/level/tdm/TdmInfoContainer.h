@@ -7,7 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "game/level/TDMPlayerInfo.h"
+#include "game/level/tdm/TDMPlayerInfo.h"
 
 namespace eng {
 class GameObject;
