@@ -13,6 +13,10 @@ class SniperModeManager : public eng::Behaviour {
  public:
   /// The first swipe of the look stick has been made (in any mode).
   static inline bool swipeTutorialDone = false;
+  /// The fire-button hint was completed (stored int "fireButtonTutorialDone").
+  /// The manager counts each sniper shot through its named method
+  /// "addToTotalBulletsFired".
+  static inline bool fireButtonTutorialDone = false;
   /// The manager of the running sniper level; empty elsewhere.
   static inline eng::Handle<SniperModeManager> instance;
   /// Metal-hit and ricochet clips that enemy misses play on helicopter
