@@ -18,6 +18,8 @@
 #include "engine/core/World.h"
 #include "engine/kits/Kits.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Autoplay.h"
+#include "game/core/PrefKeys.h"
 
 namespace app {
 namespace {
@@ -29,6 +31,19 @@ constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
 
 // Trace kinds the summary always lists, so a zero reads as "none happened".
 constexpr std::string_view kKnownKinds[] = {"scene", "log", "pref", "ad", "consent", "analytics", "audio", "input"};
+
+// The keys of the player's progress through the modes.
+bool isProgressKey(std::string_view key) {
+  constexpr std::string_view exact[] = {PrefKeys::MaxClearedLevel, PrefKeys::is60thLevelCleared,
+                                        PrefKeys::playerLevelPref, PrefKeys::clearedLvlCounterForGiftProgPref,
+                                        PrefKeys::totalMatchesPlayed};
+  constexpr std::string_view prefixes[] = {PrefKeys::MaxLevelCleared_Mode_, PrefKeys::coinsEarnedForLevel};
+  for (std::string_view k : exact)
+    if (key == k) return true;
+  for (std::string_view p : prefixes)
+    if (key.starts_with(p)) return true;
+  return false;
+}
 
 std::string plural(size_t n, std::string_view one, std::string_view many) {
   return fmt::format("{} {}", n, n == 1 ? one : many);
@@ -93,6 +108,8 @@ int Runner::run() {
   Verdict verdict;
   if (script) {
     verdict = runScript(*script);
+  } else if (options_.autoplay) {
+    verdict = runAutoplay();
   } else {
     Autopilot pilot(*world_);
     while (stepOne() && pilot.afterFrame()) {
@@ -194,12 +211,66 @@ Runner::Verdict Runner::runScript(const Script& script) {
   return {0, fmt::format("scenario passed: {}", plural(static_cast<size_t>(passed), "expectation", "expectations"))};
 }
 
+Runner::Verdict Runner::runAutoplay() {
+  const AutoplayChoice& choice = *options_.autoplay;
+  const std::string what = fmt::format("--autoplay {}:{}", choice.mode, choice.level);
+  Autopilot startup(*world_);
+  while (stepOne() && startup.afterFrame()) {
+  }
+  if (!startup.reachedMenu()) {
+    autoplayNotPlayed_ = "the start-up did not reach the main menu";
+    return {1, fmt::format("quillmarsh: {}: the start-up did not reach the main menu in {} simulated seconds", what,
+                           world_->time().unscaledTime)};
+  }
+
+  const autoplay::Mode* mode = autoplay::findMode(choice.mode);
+  if (!mode || !mode->route) {
+    autoplayNotPlayed_ = fmt::format("{} has no route yet", choice.mode);
+    return {2, fmt::format("quillmarsh: {}: {} has no route yet (no way to reach its levels); the run ended after "
+                           "the start-up",
+                           what, choice.mode)};
+  }
+  if (choice.level < mode->firstLevel || choice.level > mode->lastLevel) {
+    autoplayNotPlayed_ = fmt::format("{} has levels {} to {}", choice.mode, mode->firstLevel, mode->lastLevel);
+    return {2, fmt::format("quillmarsh: {}: {} has levels {} to {}; the run ended after the start-up", what,
+                           choice.mode, mode->firstLevel, mode->lastLevel)};
+  }
+
+  autoplay_ = std::make_unique<AutoplayRun>(*world_, *mode, choice.level);
+  if (!options_.maxSeconds) {
+    const double end = std::min(world_->time().unscaledTime + mode->longestLevelSeconds, Options::kHardBound);
+    frameLimit_ = static_cast<int64_t>(std::floor(end * options_.frameRate + kTimeEpsilon));
+  }
+  out_ << fmt::format("autoplay: {} level {}: the route runs at {:.3f} s; {}\n", choice.mode, choice.level,
+                      world_->time().unscaledTime,
+                      mode->pilot ? "the pilot plays" : fmt::format("{} has no pilot yet: the player stands", choice.mode));
+  autoplay_->begin();
+  while (stepOne()) {
+    const autoplay::Result result = autoplay_->afterFrame();
+    if (!options_.trace && autoplay_->condensedChanged() && autoplay_->lastProgress())
+      out_ << eng::formatTrace({world_->time().unscaledTime, "progress",
+                                formatProgress(*autoplay_->lastProgress(), true)})
+           << '\n';
+    if (result != autoplay::Result::None)
+      return {0, fmt::format("autoplay: {} level {}: {} after {:.3f} s in the level", choice.mode, choice.level,
+                             result == autoplay::Result::Won ? "Won" : "Lost", autoplay_->secondsInLevel())};
+  }
+  return {1, fmt::format("quillmarsh: {}: the level had no result after {:.3f} s in it: {}", what,
+                         autoplay_->secondsInLevel(), boundReached().detail)};
+}
+
 void Runner::printHeader(const Script* script) const {
   const eng::PrefStore& store = eng::Prefs::store();
   out_ << fmt::format("quillmarsh: seed {}, {} frames a second, {}\n", options_.seed, options_.frameRate,
                       script
                           ? fmt::format("scenario {} ({}, at most {} simulated seconds)", script->file(),
                                         plural(script->commands().size(), "command", "commands"), options_.timeBound())
+                      : options_.autoplay
+                          ? fmt::format("autoplay {}:{} (the start-up, then the level{})", options_.autoplay->mode,
+                                        options_.autoplay->level,
+                                        options_.maxSeconds
+                                            ? fmt::format("; at most {} simulated seconds", *options_.maxSeconds)
+                                            : std::string())
                           : fmt::format("running for {} simulated seconds", options_.timeBound()));
   out_ << fmt::format("preference store: {}\n", store.path().empty()
                                                     ? std::string("in memory (not kept after this run)")
@@ -211,6 +282,7 @@ void Runner::printHeader(const Script* script) const {
 // loads, each tap, each analytics event and advertising-kit call, and the
 // log's warnings and errors.
 void Runner::printProgress(const eng::TraceLine& line) const {
+  if (line.kind == "progress" && !options_.trace) return;  // condensed by runAutoplay
   bool show = options_.trace || line.kind == "scene" || line.kind == "input" || line.kind == "analytics" ||
               line.kind == "ad";
   if (!show && line.kind == "log") {
@@ -240,6 +312,7 @@ void Runner::printSummary() const {
   // Known kinds first, in a fixed order, then any other kind as it first came.
   std::vector<std::pair<std::string_view, size_t>> counts;
   for (std::string_view kind : kKnownKinds) counts.emplace_back(kind, 0);
+  if (options_.autoplay) counts.emplace_back("progress", 0);
   const auto countOf = [&](std::string_view kind) -> size_t& {
     for (auto& [k, n] : counts)
       if (k == kind) return n;
@@ -251,6 +324,7 @@ void Runner::printSummary() const {
   out_ << fmt::format("  trace lines by kind: {}\n", kinds);
 
   printStartupSummary();
+  if (options_.autoplay) printAutoplaySummary();
 
   const eng::PrefStore& store = eng::Prefs::store();
   out_ << fmt::format("  preference store: {} ({}, {} this run)\n",
@@ -295,6 +369,47 @@ void Runner::printStartupSummary() const {
     stored += fmt::format("{}{} {}", stored.empty() ? "" : ", ", eng::quoteText(key), eng::formatValue(value));
   }
   out_ << fmt::format("  stored this run: {}\n", stored.empty() ? "nothing" : stored);
+}
+
+// What the level came to: its result, the coins and the progress stored.
+void Runner::printAutoplaySummary() const {
+  const AutoplayChoice& choice = *options_.autoplay;
+  std::string result;
+  if (!autoplay_) {
+    result = "not played: " + autoplayNotPlayed_;
+  } else {
+    switch (autoplay_->result()) {
+      case autoplay::Result::Won: result = "Won"; break;
+      case autoplay::Result::Lost: result = "Lost"; break;
+      case autoplay::Result::None: result = "no result (the time bound came first)"; break;
+    }
+    result += fmt::format(", {:.3f} s in the level", autoplay_->secondsInLevel());
+  }
+  out_ << fmt::format("  autoplay: {} level {}: {}\n", choice.mode, choice.level, result);
+
+  const auto storedInt = [](const auto& entries, std::string_view key) {
+    for (const auto& [k, v] : entries)
+      if (k == key)
+        if (const int* i = std::get_if<int>(&v)) return *i;
+    return 0;
+  };
+  const auto entries = eng::Prefs::store().entries();
+  const int coins = storedInt(entries, PrefKeys::PlayerCash);
+  out_ << fmt::format("  coins: {} (stored {}, {:+} this run)\n", coins, eng::quoteText(PrefKeys::PlayerCash),
+                      coins - storedInt(storeAtStart_, PrefKeys::PlayerCash));
+
+  const autoplay::Progress* progress = autoplay_ ? autoplay_->lastProgress() : nullptr;
+  out_ << fmt::format("  progress: {}\n", progress ? formatProgress(*progress) : std::string("none reported"));
+
+  std::string stored;
+  for (const auto& [key, value] : entries) {
+    if (!isProgressKey(key)) continue;
+    const auto before = std::find_if(storeAtStart_.begin(), storeAtStart_.end(),
+                                     [&](const auto& e) { return e.first == key; });
+    if (before != storeAtStart_.end() && before->second == value) continue;
+    stored += fmt::format("{}{} {}", stored.empty() ? "" : ", ", eng::quoteText(key), eng::formatValue(value));
+  }
+  out_ << fmt::format("  progress stored: {}\n", stored.empty() ? "nothing" : stored);
 }
 
 void Runner::close() {
