@@ -109,7 +109,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
                              Options::kDefaultSeconds, Options::kHardBound))
       ->type_name("S");
   cli.add_flag("--trace", trace, "Print every trace line (log, scene, pref, ...) with its simulated time");
-  cli.add_option("--script", script, "Scenario script to run (commands below)")->type_name("FILE");
+  cli.add_option("--script", script, "Scenario script to run (commands below); - reads it from standard input, a named pipe works too")
+      ->type_name("FILE");
   cli.add_option("--scene", scene, "Start in this scene instead of build index 0")->type_name("NAME|INDEX");
   cli.add_option("--frame-rate", frameRate, "Frames per simulated second (default: 60)")->type_name("HZ");
   cli.add_option("--autoplay", autoplay,

@@ -7,14 +7,17 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <ostream>
 #include <sstream>
 #include <thread>
 
 #include "app/Autopilot.h"
 #include "app/Numbers.h"
+#include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/kits/Kits.h"
 #include "engine/prefs/Prefs.h"
@@ -79,6 +82,7 @@ int Runner::run() {
   eng::Prefs::install(eng::PrefStore::open(options_.storeFile()));
   storeAtStart_ = eng::Prefs::store().entries();
   eng::Random::seed(options_.seed);
+  eng::Calendar::reset();
   world_ = std::make_unique<eng::World>();
   world_->time().frameStep = static_cast<float>(1.0 / options_.frameRate);
   frameLimit_ = static_cast<int64_t>(std::floor(options_.timeBound() * options_.frameRate + kTimeEpsilon));
@@ -127,22 +131,30 @@ int Runner::run() {
 
 std::optional<Script> Runner::loadScript() {
   const std::filesystem::path& file = options_.script;
-  const std::string name = file.string();
+  const bool standardInput = file == "-";
+  const std::string name = standardInput ? std::string("standard input") : eng::escapeControls(file.string());
   std::error_code ec;
   const auto fail = [&](std::string_view why) {
     out_ << fmt::format("quillmarsh: --script {}: {}\n", name, why);
     return std::nullopt;
   };
-  if (!std::filesystem::exists(file, ec)) return fail("no such file");
-  if (!std::filesystem::is_regular_file(file, ec)) return fail("not a file");
-  if (std::filesystem::file_size(file, ec) > kMaxScriptBytes)
+  if (!standardInput) {
+    if (!std::filesystem::exists(file, ec)) return fail("no such file");
+    // A named pipe is read as it comes, like standard input.
+    if (!std::filesystem::is_regular_file(file, ec) && !std::filesystem::is_fifo(file, ec)) return fail("not a file");
+  }
+  std::ifstream named;
+  if (!standardInput) named.open(file, std::ios::binary);
+  std::istream& in = standardInput ? std::cin : named;
+  if (!in) return fail("could not be opened");
+  // Read one byte past the limit to tell a long file from one at the limit.
+  std::string source(kMaxScriptBytes + 1, '\0');
+  in.read(source.data(), static_cast<std::streamsize>(source.size()));
+  source.resize(static_cast<size_t>(in.gcount()));
+  if (in.bad()) return fail("could not be read");
+  if (source.size() > kMaxScriptBytes)
     return fail(fmt::format("larger than {} bytes; a scenario is a short text file", kMaxScriptBytes));
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) return fail("could not be read");
-
-  Script script = Script::parse(text.str(), name);
+  Script script = Script::parse(source, standardInput ? "-" : name);
   if (!script.ok()) {
     out_ << script.errorReport() << "quillmarsh: the scenario has errors; nothing was run\n";
     return std::nullopt;
@@ -203,9 +215,11 @@ Runner::Verdict Runner::runScript(const Script& script) {
         if (command.expectation) ++passed;
         break;
       case Outcome::Status::Failed:
-        return {1, fmt::format("{}: {} failed: {}", script.where(command), command.text, outcome.detail)};
+        return {1, fmt::format("{}: {} failed: {}", eng::escapeControls(script.where(command)),
+                               eng::escapeControls(command.text), outcome.detail)};
       case Outcome::Status::Stopped:
-        return {1, fmt::format("{}: {} stopped: {}", script.where(command), command.text, outcome.detail)};
+        return {1, fmt::format("{}: {} stopped: {}", eng::escapeControls(script.where(command)),
+                               eng::escapeControls(command.text), outcome.detail)};
     }
   }
   return {0, fmt::format("scenario passed: {}", plural(static_cast<size_t>(passed), "expectation", "expectations"))};

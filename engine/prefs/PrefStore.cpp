@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -157,7 +158,7 @@ std::string quoteText(std::string_view text) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
       case '\n': out += "\\n"; break;
-      default: out += c;
+      default: out += isControl(c) ? escapeControls(std::string_view(&c, 1)) : std::string(1, c);
     }
   }
   out += '"';

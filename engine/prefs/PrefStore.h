@@ -26,7 +26,8 @@ static_assert(sizeof(int) == 4, "stored ints are 32-bit");
 
 using PrefValue = std::variant<int, float, std::string>;
 
-/// Text in double quotes with \" \\ and \n escaped, as traces and dumps print it.
+/// Text in double quotes with \" \\ and \n escaped, and every other control byte
+/// as escapeControls writes it (\x1b), as traces and dumps print it.
 std::string quoteText(std::string_view text);
 
 /// "int 5", "float 0.5", "string \"Purchased\"".

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include "tests/app/RunFixture.h"
 
@@ -249,6 +252,50 @@ TEST_F(Runs, content_that_fails_to_load_is_an_error_with_its_message) {
   EXPECT_EQ(runner.run(), 2);
   EXPECT_THAT(out.str(), HasSubstr("quillmarsh: the content could not be loaded: content/data/guns.json: record 3: "
                                    "field \"damage\" is missing"));
+}
+
+TEST_F(Runs, a_script_may_begin_with_a_byte_order_mark) {
+  const RunResult r = runScript("\xEF\xBB\xBFpref set Coins int 3\nexpect pref Coins 3\n");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("scenario passed: 1 expectation"));
+}
+
+TEST_F(Runs, control_bytes_from_the_script_and_the_store_are_shown_escaped) {
+  const RunResult bad = runScript("\x1b]0;owned\x07 1\n");
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_THAT(bad.output, HasSubstr("unknown command '\\x1b]0;owned\\x07'"));
+  EXPECT_EQ(bad.output.find('\x1b'), std::string::npos);
+
+  const RunResult dump = runScript("pref set \"\x1b[2Jkey\\n\" string \"bell\x07\"\npref dump\n");
+  EXPECT_EQ(dump.exitCode, 0) << dump.output;
+  EXPECT_THAT(dump.output, HasSubstr("  \"\\x1b[2Jkey\\n\" string \"bell\\x07\"\n"));
+  EXPECT_EQ(dump.output.find('\x1b'), std::string::npos);
+  EXPECT_EQ(dump.output.find('\x07'), std::string::npos);
+  EXPECT_EQ(reopenStore()->getString("\x1b[2Jkey\n"), "bell\x07");  // stored as given
+}
+
+TEST_F(Runs, script_dash_reads_the_scenario_from_standard_input) {
+  std::istringstream input("pref set Coins int 9\nwait 0.1\nexpect pref Coins 9\n");
+  std::streambuf* const saved = std::cin.rdbuf(input.rdbuf());
+  Options o = options();
+  o.script = "-";
+  const RunResult r = run(o);
+  std::cin.rdbuf(saved);
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("scenario - (3 commands"));
+  EXPECT_THAT(r.output, HasSubstr("scenario passed: 1 expectation"));
+}
+
+TEST_F(Runs, a_named_pipe_is_read_as_a_script) {
+  const std::filesystem::path pipe = dir() / "scenario.fifo";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::thread writer([&] { std::ofstream(pipe) << "wait 0.1\nexpect scene Test Room\n"; });
+  Options o = options();
+  o.script = pipe;
+  const RunResult r = run(o);
+  writer.join();
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("scenario passed: 1 expectation"));
 }
 
 }  // namespace
