@@ -208,7 +208,15 @@ Outcome Runner::boundReached() const {
 
 Runner::Verdict Runner::runScript(const Script& script) {
   int passed = 0;
+  // A group of expectations looks at the lines since the previous group
+  // ended: `next` is where the group after the running one will start.
+  ExpectWindow next;
+  bool inGroup = false;
   for (const Command& command : script.commands()) {
+    if (command.expectation && !inGroup) window_ = next;
+    if (!command.expectation && inGroup)
+      next = {eng::Log::lines().size(), eng::Trace::lines().size(), world_->time().unscaledTime, false};
+    inGroup = command.expectation;
     const Outcome outcome = command.run(*this);
     switch (outcome.status) {
       case Outcome::Status::Done:

@@ -53,6 +53,7 @@ class Runner : private ScriptHost {
   std::ostream& out() override { return out_; }
   Outcome stepFrames(int64_t frames) override;
   Outcome stepSeconds(double seconds) override;
+  ExpectWindow window() const override { return window_; }
 
   std::optional<Script> loadScript();
   std::optional<int> startScene();
@@ -81,6 +82,8 @@ class Runner : private ScriptHost {
   /// The store as the run found it, to tell what the run stored.
   std::vector<std::pair<std::string, eng::PrefValue>> storeAtStart_;
   double simulatedSeconds_ = 0;
+  /// What the script's running group of expectations looks at.
+  ExpectWindow window_;
   /// The level being autoplayed, once its route has run.
   std::unique_ptr<AutoplayRun> autoplay_;
   /// Why an autoplay run did not play its level; empty when it did.

@@ -245,11 +245,20 @@ Action parseExpectScene(Args& a) {
 
 enum class Lines { Log, Trace };
 
-std::vector<eng::TraceLine> linesOf(Lines which) {
-  if (which == Lines::Trace) return eng::Trace::lines();
+std::vector<eng::TraceLine> linesOf(Lines which, const ExpectWindow& window) {
+  if (which == Lines::Trace) {
+    const auto& all = eng::Trace::lines();
+    return {all.begin() + static_cast<std::ptrdiff_t>(std::min(window.traceFrom, all.size())), all.end()};
+  }
   std::vector<eng::TraceLine> out;
-  for (const eng::LogLine& l : eng::Log::lines()) out.push_back({l.time, "log", l.text});
+  const auto& log = eng::Log::lines();
+  for (size_t i = std::min(window.logFrom, log.size()); i < log.size(); ++i)
+    out.push_back({log[i].time, "log", log[i].text});
   return out;
+}
+
+std::string windowName(const ExpectWindow& window) {
+  return window.fromStart ? std::string("since the start") : fmt::format("since {:.3f} s", window.since);
 }
 
 // A trace line is searched as it prints, kind and text ("pref set \"Coins\""),
@@ -259,18 +268,19 @@ bool lineContains(Lines which, const eng::TraceLine& line, const std::string& te
   return fmt::format("{} {}", line.kind, line.text).find(text) != std::string::npos;
 }
 
-Outcome findLine(Lines which, bool wanted, const std::string& text) {
-  const std::vector<eng::TraceLine> lines = linesOf(which);
+Outcome findLine(Lines which, bool wanted, const std::string& text, const ExpectWindow& window) {
+  const std::vector<eng::TraceLine> lines = linesOf(which, window);
   const std::string_view noun = which == Lines::Log ? "log" : "trace";
   const auto hit =
       std::find_if(lines.begin(), lines.end(), [&](const eng::TraceLine& l) { return lineContains(which, l, text); });
   const bool found = hit != lines.end();
   if (found == wanted) return Outcome::done();
   if (found)
-    return Outcome::failed(
-        fmt::format("expected no {} line containing {}, found {}", noun, eng::quoteText(text), eng::formatTrace(*hit)));
-  std::string detail = fmt::format("expected a {} line containing {}, found none in {} {} {}", noun,
-                                   eng::quoteText(text), lines.size(), noun, lines.size() == 1 ? "line" : "lines");
+    return Outcome::failed(fmt::format("expected no {} line containing {} in lines {}, found {}", noun,
+                                       eng::quoteText(text), windowName(window), eng::formatTrace(*hit)));
+  std::string detail =
+      fmt::format("expected a {} line containing {}, found none in {} {} {} {}", noun, eng::quoteText(text),
+                  lines.size(), noun, lines.size() == 1 ? "line" : "lines", windowName(window));
   if (!lines.empty()) {
     const size_t shown = std::min(lines.size(), kLinesShown);
     detail += fmt::format("; the last {}:", shown);
@@ -283,7 +293,7 @@ template <Lines which, bool wanted>
 Action parseFind(Args& a) {
   std::string text = a.text("TEXT").value;
   if (text.empty()) throw BadLine("the text to look for is empty");
-  return [text = std::move(text)](ScriptHost&) { return findLine(which, wanted, text); };
+  return [text = std::move(text)](ScriptHost& h) { return findLine(which, wanted, text, h.window()); };
 }
 
 bool prefMatches(const eng::PrefValue& stored, const std::string& wanted) {
