@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/Validation.h"
 #include "content/scenes/FiringRangeScene.h"
 #include "content/scenes/KernelTestScene.h"
 #include "content/scenes/PlayerTestScene.h"
@@ -14,6 +15,9 @@
 namespace content {
 
 void registerAll(eng::World& world) {
+  // A bad table or map stops here, before the first frame, not when a scene
+  // that needs it loads.
+  validateAll();
   // A bad settings file stops the load here, naming the file and the field.
   const auto settings =
       std::make_shared<const eng::kits::Settings>(eng::kits::loadSettings(std::string(QM_CONTENT_DIR) + "/settings.json"));
