@@ -3,10 +3,18 @@
 //
 //   wait SECONDS · frames N · network on|off ·
 //   pref set KEY int|float|string VALUE · pref dump ·
+//   click NAME · press|release|tap NAME · axis NAME VALUE ·
+//   slide NAME VALUE · type NAME TEXT · touch down|move|up ID X Y ·
+//   drag NAME DX DY · key down|up NAME ·
+//   ads fill|nofill|fail-show [FORMAT] · ads close earned|early ·
+//   consent ... · app background|foreground ·
+//   remote set KEY VALUE · remote fetch ok|fail ·
+//   clock set ISO-UTC · clock offset HOURS · clock advance SECONDS ·
+//   web time ISO|error|offline ·
 //   expect scene NAME|INDEX · expect log TEXT · expect nolog TEXT ·
 //   expect trace TEXT · expect notrace TEXT · expect pref KEY VALUE
 //
-// Blank lines are skipped. A '#' that begins a word (outside a quoted string)
+// Blank lines are skipped, and a UTF-8 byte-order mark at the start. A '#' that begins a word (outside a quoted string)
 // starts a comment running to the end of the line. A word may be written as a
 // double-quoted string with \" \\ and \n escapes (keys with spaces:
 // `pref set "FN Scar" string Purchased`); TEXT, NAME and string VALUEs are
