@@ -217,9 +217,10 @@ void FPSRigidBodyWalker::fixedUpdate() {
   stepSpeed(dt);
   stepStance(dt);
   const Vec3 vertical = stepVerticalControl(dt);
-  const bool hasVertical = (climbing || swimming) && !jumping;
   if (jumpBtn) stepJump();
   jumpBtn = false;
+  // Decided after the jump: the step that jumps out of water keeps its lift.
+  const bool hasVertical = (climbing || swimming) && !jumping;
   stepMove(dt, vertical, hasVertical);
   stepLanding();
   stepLean(dt);
@@ -491,7 +492,8 @@ void FPSRigidBodyWalker::stepMove(float dt, Vec3 control, bool hasVertical) {
 
   // Ladders and water carry the body; elsewhere it falls with twice the
   // world's gravity, except crouched or prone on the ground.
-  const bool gravityOn = !climbing && !(swimming && eng::Time::time() - swimStartTime > 0.2f);
+  // A jump from the water is a jump: it rises and falls back under gravity.
+  const bool gravityOn = !climbing && (jumping || !(swimming && eng::Time::time() - swimStartTime > 0.2f));
   if (gravityOn) {
     const Vec3 g = eng::Physics::gravity();
     const bool lowOnGround = (crouched || prone) && grounded;
@@ -530,6 +532,9 @@ void FPSRigidBodyWalker::stepMove(float dt, Vec3 control, bool hasVertical) {
 void FPSRigidBodyWalker::stepLanding() {
   const float now = eng::Time::time();
   const float y = transform().position().y;
+  // No landing ends a jump in water: it ends at its top, and the swim
+  // control takes the body again.
+  if (jumping && inWater && !grounded && now - jumpStartTime_ > 0.1f && velocity.y <= 0.0f) jumping = false;
   if (!grounded) {
     if (!airborne_) {
       airborne_ = true;
