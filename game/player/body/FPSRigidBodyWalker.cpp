@@ -177,6 +177,7 @@ void FPSRigidBodyWalker::readPresses() {
   const InputControl* in = InputComponent.get();
   if (!in) return;
   if (in->jumpPress) jumpBtn = true;
+  if (in->reloadPress) reloadPressed_ = true;
   if (in->crouchHold && !crouchHeldBefore_) crouchPressed_ = true;
   if (in->proneHold && !proneHeldBefore_) pronePressed_ = true;
   crouchHeldBefore_ = in->crouchHold;
@@ -316,10 +317,25 @@ void FPSRigidBodyWalker::stepSprint(float dt) {
   cancel = cancel || (jumping && jumpCancelsSprint) || swimming || climbing;
   cancel = cancel || (weapon && weapon->meleeActive);
   cancel = cancel || (limitedSprint && staminaDepleted);
+  // A reload asked for while sprinting holds the sprint off until it ends.
+  if (reloadHoldsSprint_ && !(IronsightsComponent && IronsightsComponent->reloading)) reloadHoldsSprint_ = false;
+  cancel = cancel || reloadHoldsSprint_;
   if (cancel && (held || sprintActive)) {
     cancelSprint = true;
     sprintActive = false;
   }
+  // "Reload" while sprinting ends the sprint when the gun can reload. The
+  // first check's reload run stops at once while the sprint is still on;
+  // the second, with the sprint off, reloads.
+  if (reloadPressed_ && sprintActive && !sprintReload && FPSPlayerComponent) {
+    if (WeaponBehavior* gun = FPSPlayerComponent->WeaponBehaviorComponent.get(); gun && gun->CheckForReload()) {
+      cancelSprint = true;
+      sprintActive = false;
+      gun->CheckForReload();
+      reloadHoldsSprint_ = IronsightsComponent && IronsightsComponent->reloading;
+    }
+  }
+  reloadPressed_ = false;
 
   const bool mayStart = allowSprinting && !cancelSprint && (forwardSprintOnly ? moveY > dz : moving);
   if (held && !sprintActive && mayStart) {
