@@ -242,6 +242,8 @@ class FPSRigidBodyWalker : public eng::Behaviour {
   float startTime_ = 0.0f;
   bool crouchPressed_ = false;
   bool pronePressed_ = false;
+  bool reloadPressed_ = false;
+  bool reloadHoldsSprint_ = false;
   bool crouchHeldBefore_ = false;
   bool proneHeldBefore_ = false;
   float stanceChangeTime_ = -10.0f;
