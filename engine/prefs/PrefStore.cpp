@@ -314,6 +314,9 @@ PrefStore::Attach PrefStore::attach(const fs::path& file, Access access, bool ma
                                     std::string& reason) {
   const bool existed = pathExists(file);
   const bool hadLog = pathExists(withSuffix(file, "-wal"));
+  // An empty log (left by a run that could not write one) holds nothing.
+  std::error_code ec;
+  const bool logHoldsWrites = hadLog && fs::file_size(withSuffix(file, "-wal"), ec) > 0 && !ec;
   auto db = std::make_unique<Db>();
 
   // Only what the file holds makes it damaged: bytes that are not a database,
@@ -349,7 +352,7 @@ PrefStore::Attach PrefStore::attach(const fs::path& file, Access access, bool ma
           ? sqlite3_open_v2(file.c_str(), &db->handle,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr)
-          : sqlite3_open_v2(readOnlyUri(file, !hadLog).c_str(), &db->handle,
+          : sqlite3_open_v2(readOnlyUri(file, !logHoldsWrites).c_str(), &db->handle,
                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   if (!db->handle) return fail(rc, sqlite3_errstr(rc));
   if (rc != SQLITE_OK) return failSql(rc);

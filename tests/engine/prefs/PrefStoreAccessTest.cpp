@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -41,6 +43,20 @@ std::map<std::string, std::string> snapshot(const fs::path& dir) {
     files[name] = bytes.str();
   }
   return files;
+}
+
+/// What differs between two snapshots, by name; empty when nothing does.
+std::string differences(const std::map<std::string, std::string>& before,
+                        const std::map<std::string, std::string>& after) {
+  std::string out;
+  for (const auto& [name, bytes] : before) {
+    const auto it = after.find(name);
+    if (it == after.end()) out += name + " is gone; ";
+    else if (it->second != bytes) out += name + " changed; ";
+  }
+  for (const auto& [name, bytes] : after)
+    if (!before.count(name)) out += name + " appeared; ";
+  return out;
 }
 
 /// A played-in save: 777 coins and a bought gun, closed cleanly.
@@ -163,7 +179,7 @@ TEST_P(PrefStoreAccess, an_intact_save_out_of_reach_stays_where_it_is_byte_for_b
   ASSERT_TRUE(run.exited && run.code == 0) << "the game's side ended with " << run.code;
   const Seen seen = parseSeen(run.output);
 
-  EXPECT_EQ(snapshot(dir.path()), before) << "the save or its folder changed";
+  EXPECT_EQ(differences(before, snapshot(dir.path())), "");
   EXPECT_NE(seen.log.find("Preference store " + file.string() + " " + c.line + "\n"),
             std::string::npos)
       << seen.log;
@@ -186,6 +202,51 @@ INSTANTIATE_TEST_SUITE_P(Saves, PrefStoreAccess, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<AccessCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// A full disk says "not now": the save is used as it is, never moved aside
+// (here the file-size limit makes every write fail, as a full disk would).
+TEST(PrefStoreAccess, a_full_disk_at_open_leaves_the_save_in_place_and_uses_it) {
+  test::TempDir dir;
+  const fs::path file = dir.file();
+  makeSave(file);
+  const auto before = snapshot(dir.path());
+
+  const test::ChildResult run = test::runInChild(test::PlayerAccount{}, [&] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_FSIZE, &none);
+    return playOn(file);
+  });
+  ASSERT_TRUE(run.exited && run.code == 0) << run.code;
+  const Seen seen = parseSeen(run.output);
+
+  // The failed open may leave an empty log and index beside the file, which
+  // hold nothing and do no harm; the save itself is as it was.
+  auto after = snapshot(dir.path());
+  for (const char* companion : {"prefs.sqlite-wal", "prefs.sqlite-shm"})
+    if (after.count(companion) && after[companion].empty()) after.erase(companion);
+  EXPECT_EQ(differences(before, after), "");
+  EXPECT_EQ(seen.log.find("damaged"), std::string::npos) << seen.log;
+  EXPECT_NE(seen.log.find("progress will not be saved this run"), std::string::npos) << seen.log;
+  EXPECT_EQ(seen.cash, 777);
+  EXPECT_EQ(PrefStore::open(file)->getInt("PlayerCash"), 777);
+}
+
+// SQLite would read a name starting "file:" as a URI and write elsewhere.
+TEST(PrefStoreAccess, a_relative_name_is_made_absolute_and_never_read_as_a_uri) {
+  test::TempDir dir;
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir.path());
+  const fs::path given = fs::path("file:saves?mode=memory") / "prefs.sqlite";
+  {
+    auto store = PrefStore::open(given);
+    EXPECT_EQ(store->path(), dir.path() / given);
+    store->setInt("PlayerCash", 5);
+  }
+  fs::current_path(cwd);
+  EXPECT_TRUE(fs::is_regular_file(dir.path() / given));
+  EXPECT_EQ(PrefStore::open(dir.path() / given)->getInt("PlayerCash"), 5);
+}
 
 }  // namespace
 }  // namespace eng
