@@ -13,7 +13,7 @@ using soldier_test::SoldierSpec;
 // The soldier stands 8 m ahead of the player, facing away from it.
 struct Health : Field {
   Soldier& s;
-  Health() : s(soldier({.at = {0, 0, 8}, .yaw = 0.0f})) { h.frames(2); }
+  Health() : s(soldier({.at = {0, 0, 8}, .yaw = 0.0f, .idle = Marlowen::BaseScript::IdleBehaviour::Custom})) { h.frames(2); }
 };
 
 TEST(HealthScriptDamage, a_headshot_does_ten_thousand_whatever_the_weapon_and_the_part) {

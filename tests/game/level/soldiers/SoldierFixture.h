@@ -80,7 +80,7 @@ struct SoldierSpec {
   eng::Vec3 at{0};
   float yaw = 0.0f;  ///< degrees about +y; 0 faces +z
   Marlowen::BaseScript::AIType type = Marlowen::BaseScript::AIType::Berserker;
-  Marlowen::BaseScript::IdleBehaviour idle = Marlowen::BaseScript::IdleBehaviour::Custom;
+  Marlowen::BaseScript::IdleBehaviour idle = Marlowen::BaseScript::IdleBehaviour::Search;
   bool withGun = true;
   std::string name = "Soldier";
 };
