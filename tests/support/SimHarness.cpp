@@ -1,5 +1,6 @@
 #include "tests/support/SimHarness.h"
 
+#include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 
@@ -9,6 +10,7 @@ SimHarness::SimHarness(uint64_t seed, float frameStep) {
   Log::clear();
   Trace::clear();
   Random::seed(seed);
+  Platform::reset();
   Prefs::install(PrefStore::openInMemory());
   world_ = std::make_unique<World>();
   world_->time().frameStep = frameStep;
