@@ -16,6 +16,7 @@
 #include "game/core/LoadingAnimation.h"
 #include "game/core/SplashSceneController.h"
 #include "game/core/destroyMe.h"
+#include "game/core/deviceinfo.h"
 
 namespace content {
 namespace {
@@ -53,6 +54,8 @@ eng::Button& button(eng::World& w, const char* name, eng::GameObject& parent, Sp
 void buildSplashScene(eng::World& world, const eng::kits::Settings& settings) {
   addPersistentObjects(world);
   addMainCamera(world);
+  // Measured again here, so a run that starts at the splash has its tier.
+  world.create("Device Info").addComponent<deviceinfo>().setTargetFps = true;
 
   SplashSceneController& controller = world.create("SplashSceneController").addComponent<SplashSceneController>();
   controller.privacyUrl = settings.privacyUrl;
