@@ -55,6 +55,8 @@ void registerAll(eng::World& world) {
   // The player's weapons on their range: hits, props, grenades and pickups.
   scenes.add(kFiringRangeScene, buildFiringRange);                                           // 18
 
+  registerClassicAutoplay();
+
 }
 
 }  // namespace content
