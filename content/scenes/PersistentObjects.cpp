@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/GamePlayTemplate.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -95,8 +96,9 @@ void addAudioManager(eng::World& w) {
 void addGamePlayHolder(eng::World& w) {
   eng::GameObject& holder = w.create("DontDest");
   DontDest& d = holder.addComponent<DontDest>();
-  // The templates stay off; levels instantiate from them. Both are empty
-  // until the level code fills them.
+  // Levels build their copies from the gameplay template by name; the
+  // team-deathmatch template stays off, empty until that mode fills it.
+  d.gamePlayDataTemplate = kGamePlayTemplate;
   eng::GameObject& gamePlay = w.create("GamePlayData", &holder.transform());
   gamePlay.setActive(false);
   eng::GameObject& tdm = w.create("TDMManager", &holder.transform());
