@@ -102,7 +102,7 @@ Settings parseSettings(std::string_view text, const std::string& file) {
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // syntax, a number out of range, bad UTF-8
     r.fail("(top level)", fmt::format("not valid JSON: {}", e.what()));
   }
 
