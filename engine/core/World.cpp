@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 
@@ -432,6 +433,7 @@ void World::step() {
   ++t.frameCount;
   t.unscaledDeltaTime = t.frameStep;
   t.unscaledTime += t.frameStep;
+  Calendar::advance(t.frameStep);
   t.deltaTime = t.frameStep * t.timeScale;
   t.time += t.deltaTime;
 
