@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/Validation.h"
 #include "content/scenes/ClassicLevelTable.h"
 #include "content/scenes/FiringRangeScene.h"
 #include "content/scenes/KernelTestScene.h"
@@ -19,6 +20,9 @@
 namespace content {
 
 void registerAll(eng::World& world) {
+  // A bad table or map stops here, before the first frame, not when a scene
+  // that needs it loads.
+  validateAll();
   // A bad settings file or data table stops the load here, naming the file
   // and the field.
   const auto settings =
