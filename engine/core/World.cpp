@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 
@@ -77,16 +78,11 @@ void World::destroy(Object* target, float delay) {
     return;
   }
   if (auto* o = dynamic_cast<GameObject*>(target)) {
-    if (o->destroying_) return;
-    std::vector<GameObject*> stack{o};
-    while (!stack.empty()) {
-      GameObject* g = stack.back();
-      stack.pop_back();
-      g->destroying_ = true;
-      for (Transform* c : g->transform().children()) stack.push_back(&c->gameObject());
-    }
+    if (o->destroyRequested_ || o->dying_) return;
+    o->destroyRequested_ = true;
+    destroyMarksChanged(*o);
   }
-  destroyQueue_.push_back(target);
+  destroyQueue_.emplace_back(target);
 }
 
 void World::dontDestroyOnLoad(GameObject& object) {
@@ -200,6 +196,31 @@ void World::activeChanged(GameObject& root) {
           refreshLive(*b);
           stopRoutines(*b);
         }
+    }
+  }
+}
+
+void World::destroyMarksChanged(GameObject& root) {
+  // An object is marked while it or an ancestor is to be destroyed: moving it
+  // under a marked parent marks it, moving it out clears the mark again.
+  std::vector<GameObject*> order{&root};
+  std::vector<GameObject*> cleared;
+  for (size_t i = 0; i < order.size(); ++i) {
+    GameObject* o = order[i];
+    const Transform* p = o->transform().parent();
+    const bool now = o->dying_ || o->destroyRequested_ || (p && p->gameObject().destroying_);
+    if (now == o->destroying_) continue;  // so is everything below it
+    o->destroying_ = now;
+    if (!now) cleared.push_back(o);
+    for (Transform* c : o->transform().children()) order.push_back(&c->gameObject());
+  }
+  // Behaviours added while the mark stood did not wake: they do now.
+  for (GameObject* o : cleared) {
+    if (!o->activeInHierarchy_) continue;
+    if (buildDepth_ > 0) {
+      wakeQueue_.push_back(o);
+    } else {
+      componentsWake(*o);
     }
   }
 }
@@ -412,6 +433,7 @@ void World::step() {
   ++t.frameCount;
   t.unscaledDeltaTime = t.frameStep;
   t.unscaledTime += t.frameStep;
+  Calendar::advance(t.frameStep);
   t.deltaTime = t.frameStep * t.timeScale;
   t.time += t.deltaTime;
 
@@ -532,44 +554,67 @@ void World::runDelayedDestroys() {
 
 void World::processDestroys() {
   // Destroying may request more destruction (onDestroy hooks); loop until quiet.
+  // The queue holds handles: a hook may free what a later entry names.
   while (!destroyQueue_.empty()) {
-    std::vector<Object*> batch;
+    std::vector<Handle<Object>> batch;
     batch.swap(destroyQueue_);
-    std::vector<Handle<Object>> handles(batch.begin(), batch.end());
-    for (Handle<Object>& h : handles) {
+    for (const Handle<Object>& h : batch) {
       Object* o = h.get();
       if (!o) continue;
       if (auto* g = dynamic_cast<GameObject*>(o)) {
-        destroyNow(*g);
+        if (!g->dying_) destroyNow(*g);
       } else if (auto* c = dynamic_cast<Component*>(o)) {
-        destroyComponentNow(*c);
+        // One whose object is dying has had its hooks and goes with it.
+        if (!c->gameObject().dying_) destroyComponentNow(*c);
       }
     }
+    destroyStrays();
     freeDying();
   }
 }
 
 void World::destroyNow(GameObject& root) {
-  std::vector<GameObject*> order{&root};
-  for (size_t i = 0; i < order.size(); ++i)
-    for (Transform* c : order[i]->transform().children()) order.push_back(&c->gameObject());
-  for (GameObject* o : order) {
-    o->destroying_ = true;
-    for (size_t i = 0; i < o->components_.size(); ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get())) {
+  // The dying set is what hangs under the object now; a branch already dying
+  // (destroyed on its own earlier in this batch) has had its hooks.
+  const size_t first = dyingSet_.size();
+  dyingSet_.push_back(&root);
+  for (size_t i = first; i < dyingSet_.size(); ++i)
+    for (Transform* c : dyingSet_[i]->transform().children())
+      if (!c->gameObject().dying_) dyingSet_.push_back(&c->gameObject());
+  const size_t end = dyingSet_.size();
+  for (size_t i = first; i < end; ++i) {
+    dyingSet_[i]->dying_ = true;
+    dyingSet_[i]->destroying_ = true;
+  }
+  // The hooks may move, add and destroy things: walk by index and skip what
+  // is gone.
+  for (size_t i = first; i < end; ++i) {
+    GameObject* o = dyingSet_[i];
+    for (size_t k = 0; k < o->components_.size(); ++k)
+      if (auto* b = dynamic_cast<Behaviour*>(o->components_[k].get())) {
         refreshLive(*b);
         stopRoutines(*b);
         cancelInvokes(*b);
       }
   }
-  for (GameObject* o : order)
-    for (size_t i = 0; i < o->components_.size(); ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->awoken_) b->onDestroy();
-  root.transform().setParent(nullptr, true);
-  for (GameObject* o : order) {
-    dyingObjects_.insert(o);
-    for (auto& c : o->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) dyingBehaviours_.insert(b);
+  for (size_t i = first; i < end; ++i) {
+    GameObject* o = dyingSet_[i];
+    for (size_t k = 0; k < o->components_.size(); ++k)
+      if (auto* b = dynamic_cast<Behaviour*>(o->components_[k].get()); b && b->awoken_) b->onDestroy();
+  }
+}
+
+void World::destroyStrays() {
+  // Objects the hooks attached under a dying object go with it, through the
+  // same hooks, until no hook attaches any more.
+  for (;;) {
+    std::vector<GameObject*> strays;
+    for (GameObject* o : dyingSet_)
+      for (Transform* c : o->transform().children())
+        if (!c->gameObject().dying_) strays.push_back(&c->gameObject());
+    if (strays.empty()) return;
+    for (GameObject* s : strays)
+      if (!s->dying_) destroyNow(*s);
   }
 }
 
@@ -596,12 +641,17 @@ void World::dropBehaviours(const std::unordered_set<Behaviour*>& dead) {
 }
 
 void World::freeDying() {
-  if (dyingObjects_.empty()) return;
-  dropBehaviours(dyingBehaviours_);
+  if (dyingSet_.empty()) return;
+  // The behaviours are gathered now: a hook may have added some to a dying object.
+  std::unordered_set<Behaviour*> dead;
+  for (GameObject* o : dyingSet_)
+    for (const auto& c : o->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) dead.insert(b);
+  dropBehaviours(dead);
+  const std::unordered_set<GameObject*> going(dyingSet_.begin(), dyingSet_.end());
+  dyingSet_.clear();
   for (auto& slot : objects_)
-    if (slot && dyingObjects_.count(slot.get())) slot.reset();
-  dyingObjects_.clear();
-  dyingBehaviours_.clear();
+    if (slot && going.count(slot.get())) slot.reset();
   listsDirty_ = true;
 }
 

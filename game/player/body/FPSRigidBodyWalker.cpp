@@ -177,6 +177,7 @@ void FPSRigidBodyWalker::readPresses() {
   const InputControl* in = InputComponent.get();
   if (!in) return;
   if (in->jumpPress) jumpBtn = true;
+  if (in->reloadPress) reloadPressed_ = true;
   if (in->crouchHold && !crouchHeldBefore_) crouchPressed_ = true;
   if (in->proneHold && !proneHeldBefore_) pronePressed_ = true;
   crouchHeldBefore_ = in->crouchHold;
@@ -217,9 +218,10 @@ void FPSRigidBodyWalker::fixedUpdate() {
   stepSpeed(dt);
   stepStance(dt);
   const Vec3 vertical = stepVerticalControl(dt);
-  const bool hasVertical = (climbing || swimming) && !jumping;
   if (jumpBtn) stepJump();
   jumpBtn = false;
+  // Decided after the jump: the step that jumps out of water keeps its lift.
+  const bool hasVertical = (climbing || swimming) && !jumping;
   stepMove(dt, vertical, hasVertical);
   stepLanding();
   stepLean(dt);
@@ -281,6 +283,8 @@ void FPSRigidBodyWalker::stepInput(float dt) {
     inputYSmoothed = inputXSmoothed = 0.0f;
   }
   if (restarting()) targetX = targetY = 0.0f;
+  if (forceForwardInput && alive() && !restarting()) targetY = 1.0f;
+  forceForwardInput = false;
   inputY = targetY;
   inputX = targetX;
 
@@ -315,10 +319,25 @@ void FPSRigidBodyWalker::stepSprint(float dt) {
   cancel = cancel || (jumping && jumpCancelsSprint) || swimming || climbing;
   cancel = cancel || (weapon && weapon->meleeActive);
   cancel = cancel || (limitedSprint && staminaDepleted);
+  // A reload asked for while sprinting holds the sprint off until it ends.
+  if (reloadHoldsSprint_ && !(IronsightsComponent && IronsightsComponent->reloading)) reloadHoldsSprint_ = false;
+  cancel = cancel || reloadHoldsSprint_;
   if (cancel && (held || sprintActive)) {
     cancelSprint = true;
     sprintActive = false;
   }
+  // "Reload" while sprinting ends the sprint when the gun can reload. The
+  // first check's reload run stops at once while the sprint is still on;
+  // the second, with the sprint off, reloads.
+  if (reloadPressed_ && sprintActive && !sprintReload && FPSPlayerComponent) {
+    if (WeaponBehavior* gun = FPSPlayerComponent->WeaponBehaviorComponent.get(); gun && gun->CheckForReload()) {
+      cancelSprint = true;
+      sprintActive = false;
+      gun->CheckForReload();
+      reloadHoldsSprint_ = IronsightsComponent && IronsightsComponent->reloading;
+    }
+  }
+  reloadPressed_ = false;
 
   const bool mayStart = allowSprinting && !cancelSprint && (forwardSprintOnly ? moveY > dz : moving);
   if (held && !sprintActive && mayStart) {
@@ -488,10 +507,13 @@ void FPSRigidBodyWalker::stepMove(float dt, Vec3 control, bool hasVertical) {
     velocity.z += math::clamp(desired.z - velocity.z, -limit, limit);
   }
   if (hasVertical) velocity.y = control.y;
+  velocity += externalVelocityChange;
+  externalVelocityChange = Vec3(0);
 
   // Ladders and water carry the body; elsewhere it falls with twice the
   // world's gravity, except crouched or prone on the ground.
-  const bool gravityOn = !climbing && !(swimming && eng::Time::time() - swimStartTime > 0.2f);
+  // A jump from the water is a jump: it rises and falls back under gravity.
+  const bool gravityOn = !climbing && (jumping || !(swimming && eng::Time::time() - swimStartTime > 0.2f));
   if (gravityOn) {
     const Vec3 g = eng::Physics::gravity();
     const bool lowOnGround = (crouched || prone) && grounded;
@@ -530,6 +552,9 @@ void FPSRigidBodyWalker::stepMove(float dt, Vec3 control, bool hasVertical) {
 void FPSRigidBodyWalker::stepLanding() {
   const float now = eng::Time::time();
   const float y = transform().position().y;
+  // No landing ends a jump in water: it ends at its top, and the swim
+  // control takes the body again.
+  if (jumping && inWater && !grounded && now - jumpStartTime_ > 0.1f && velocity.y <= 0.0f) jumping = false;
   if (!grounded) {
     if (!airborne_) {
       airborne_ = true;

@@ -447,6 +447,10 @@ void PlayerWeapons::selectNextGrenade() {
 
 void PlayerWeapons::throwOffhand() {
   WeaponBehavior* grenade = GrenadeWeaponBehaviorComponent.get();
+  // The draw refuses a grenade the player does not own; a pull begun
+  // anyway would wait for a throw that never comes and hold up every later
+  // switch.
+  if (!grenade || !grenade->haveWeapon) return;
   if (WeaponBehavior* current = CurrentWeaponBehaviorComponent.get()) current->call("CancelWeaponPull", false);
   offhandThrowActive = true;
   prevWepToGrenIndex = currentWeapon;

@@ -860,6 +860,9 @@ eng::Routine WeaponBehavior::Reload() {
 
     if (wholeMagazine() || bulletsReloaded > 0) co_await eng::waitSeconds(reloadTime);
 
+    // A run that gets to its refill clears the mark a manual reload or an
+    // earlier cut left, so the next cut past half time fills again.
+    sprintReloadState = false;
     if (wholeMagazine()) {
       if (Ironsights* s = IronsightsComponent.get()) s->reloading = false;
       refill();

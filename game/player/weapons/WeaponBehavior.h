@@ -365,6 +365,8 @@ class WeaponBehavior : public eng::Behaviour {
   float reloadTime = 1.75f;
   float reloadStartTime = 0.0f;
   bool reloadState = false;
+  /// A manual reload or a cut that filled the magazine; cleared when a run
+  /// reaches its refill.
   bool sprintReloadState = false;
   float reloadEndTime = 0.0f;
   float readyTime = 0.6f;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/player/body/EdgeClimbTrigger.h"
 #include "game/player/body/Ladder.h"
 #include "game/player/body/WaterZone.h"
 #include "tests/game/player/body/PlayerRigFixture.h"
@@ -206,6 +207,38 @@ TEST(FPSRigidBodyWalker, fifteen_seconds_under_water_bring_the_first_drowning_da
   EXPECT_FLOAT_EQ(r.player->hitPoints, 93.0f);
   runUntil(r, [&] { return eng::Time::time() > dive + 16.8f; });
   EXPECT_FLOAT_EQ(r.player->hitPoints, 86.0f);
+}
+
+TEST(FPSRigidBodyWalker, a_jump_in_water_ends_and_jump_and_crouch_still_swim_up_and_down) {
+  Rig r;
+  box(r.world, "Water", {0, 2.5f, 0}, {10, 5, 10}, true).addComponent<WaterZone>();
+  ASSERT_TRUE(runUntil(r, [&] { return r.walker->holdingBreath; }, 1.0));
+  r.run(0.5);
+  const float before = r.feet().y;
+  r.touch().tap("Jump");
+  ASSERT_TRUE(runUntil(r, [&] { return r.walker->jumping; }, 0.2));
+  r.h.frames(2);
+  EXPECT_GT(r.feet().y, before + 0.05f);  // the jump's lift is not swallowed by the swim control
+  ASSERT_TRUE(runUntil(r, [&] { return !r.walker->jumping; }, 2.0));
+
+  r.touch().press("Jump");
+  EXPECT_TRUE(runUntil(r, [&] { return !r.walker->holdingBreath; }, 5.0));  // surfaces
+  r.touch().release("Jump");
+  r.touch().press("Crouch");
+  EXPECT_TRUE(runUntil(r, [&] { return r.walker->holdingBreath; }, 5.0));  // dives again
+  r.touch().release("Crouch");
+}
+
+TEST(FPSRigidBodyWalker, an_edge_climb_trigger_pulls_the_player_up_and_forward_without_any_input) {
+  Rig r;
+  r.look->setEnabled(false);
+  r.run(0.6);
+  box(r.world, "Edge", {0, 1.5f, 0}, {2, 3, 2}, true).addComponent<EdgeClimbTrigger>().upwardPullForce = 0.3f;
+  ASSERT_TRUE(runUntil(r, [&] { return r.walker->climbing; }, 1.0));
+  const eng::Vec3 before = r.feet();
+  r.run(0.5);
+  EXPECT_GT(r.feet().y - before.y, 0.1f) << "pulled up";
+  EXPECT_GT(r.feet().z - before.z, 0.2f) << "carried forward";
 }
 
 }  // namespace

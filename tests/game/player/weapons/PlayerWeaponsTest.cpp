@@ -279,3 +279,22 @@ TEST(PlayerWeapons, the_grenade_button_shows_a_grenade_then_returns_to_the_gun_o
   rig.h.frames(3);
   EXPECT_EQ(offers, 1);
 }
+
+TEST(PlayerWeapons, the_grenade_button_without_an_owned_grenade_throws_nothing_and_blocks_no_later_switch) {
+  WeaponRigFixture rig({qm::test::kGrenade}, 4);
+  rig.w[qm::test::kGrenade]->ammo = 2;
+  rig.h.frames(1);
+  rig.settle();
+  eng::TouchControls::current().press("Throw Grenade");
+  rig.h.frames(5);
+  eng::TouchControls::current().release("Throw Grenade");
+  rig.h.frames(2);
+  EXPECT_FALSE(rig.weapons->pullGrenadeState);
+  EXPECT_FALSE(rig.weapons->offhandThrowActive);
+  EXPECT_FALSE(rig.h.logged("grenade button released"));
+  EXPECT_EQ(rig.weapons->currentWeapon, 4);
+
+  rig.weapons->SelectWeapon(3);
+  rig.h.seconds(1.0);
+  EXPECT_EQ(rig.weapons->currentWeapon, 3);
+}

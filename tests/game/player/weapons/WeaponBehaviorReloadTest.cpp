@@ -252,3 +252,51 @@ TEST(Reload, sprinting_cuts_a_reload_short_full_only_past_half_time) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Reload" pressed while sprinting stops the sprint and reloads.
+TEST(Reload, reload_pressed_while_sprinting_ends_the_sprint_and_reloads) {
+  Gun g(rifle);
+  g.draw();
+  g.touch().press("Sprint");
+  g.touch().press("Forward");
+  g.run(0.3);
+  ASSERT_TRUE(g.walker->sprintActive) << "the rig sprints";
+  g.touch().tap("Reload");
+  g.run(0.1);
+  EXPECT_FALSE(g.walker->sprintActive);
+  EXPECT_TRUE(g.walker->cancelSprint);
+  EXPECT_TRUE(g.sights->reloading);
+  g.run(1.0);
+  EXPECT_FALSE(g.walker->sprintActive) << "the sprint waits for the reload";
+  g.run(0.8);
+  EXPECT_EQ(g.gun->bulletsLeft, 30);
+  EXPECT_EQ(g.gun->ammo, 70);
+  g.run(0.2);
+  EXPECT_TRUE(g.walker->sprintActive) << "the held sprint goes on after the reload";
+}
+
+// A manual reload that runs to its end leaves no mark: a later reload cut
+// short by sprinting past half its time still fills the magazine.
+TEST(Reload, a_finished_manual_reload_does_not_stop_a_later_cut_reload_from_filling) {
+  Gun g(rifle);
+  g.draw();
+  g.touch().tap("Reload");
+  g.run(1.9);
+  ASSERT_EQ(g.gun->bulletsLeft, 30);
+  EXPECT_FALSE(g.gun->sprintReloadState);
+
+  g.gun->bulletsLeft = 0;  // dry: the reload starts by itself
+  g.run(1.0 / 60.0);
+  ASSERT_TRUE(g.sights->reloading);
+  g.run(1.0);
+  g.touch().press("Sprint");
+  g.touch().press("Forward");
+  g.run(0.3);
+  ASSERT_TRUE(g.walker->sprintActive) << "the rig sprints";
+  EXPECT_FALSE(g.sights->reloading);
+  EXPECT_EQ(g.gun->bulletsLeft, 30);
+}
+
+}  // namespace
