@@ -88,6 +88,13 @@ class AccessibleObjectsHandler : public eng::Behaviour {
   eng::Handle<eng::GameObject> sprintLockImage;
   /// The swipe tutorial's pointer.
   eng::Handle<eng::GameObject> SwipePointer;
+  /// The sniper fire-button hint's pointers.
+  eng::Handle<eng::GameObject> fireButtonLeftPointer;
+  eng::Handle<eng::GameObject> fireButtonRightPointer;
+  /// A reload is running (written by the weapon's reload).
+  bool isChangingMag = false;
+  /// The player may fire while sprinting.
+  bool shootWhileSprint = true;
 
   // --- What the weapon inventory, the view and the gun sounds share with
   // the hub (held on the hub; its own code grows with the level code). ----
