@@ -45,6 +45,7 @@ using eng::Time;
 
 namespace {
 
+constexpr int kClassicMode = 1;
 constexpr int kSniperMode = 3;
 constexpr int kWaterLayer = 18;
 constexpr const char* kShotgunType = "Shot_Gun";
@@ -976,16 +977,28 @@ bool WeaponBehavior::autoShootTest() {
   Marlowen::HitBox* box = soldierUnderCrosshair(hit);
   const bool explosive = hit.collider && hit.collider->getComponent<ExplosiveObject>();
   if (!box && !explosive) {
+    showHealthBar(previousHitEnemy.get(), false);
     previousHitEnemy = nullptr;
     return false;
   }
-  previousHitEnemy = &hit.collider->gameObject();
+  eng::GameObject* target = &hit.collider->gameObject();
+  if (target != previousHitEnemy.get()) {
+    showHealthBar(previousHitEnemy.get(), false);
+    previousHitEnemy = target;
+  }
+  if (box && LevelSelectionHandlerV2::modeSelected == kClassicMode) showHealthBar(target, true);
   AccessibleObjectsHandler* hub = accessibleObjectsHandler.get();
   const InputControl* in = InputComponent.get();
   if (!autoShoot || !hub || !hub->isgamestarted || (in && in->grenadeHold) || fireOnRelease) return false;
   hub->isAutoFiring = true;
   lastIsAutoFiringFalseTime = now();
   return true;
+}
+
+void WeaponBehavior::showHealthBar(eng::GameObject* part, bool visible) {
+  if (!part) return;
+  if (Marlowen::HealthScript* health = part->getComponentInParent<Marlowen::HealthScript>())
+    health->call("setHealthBarVisible", visible);
 }
 
 void WeaponBehavior::setAutoFireFalse() {
