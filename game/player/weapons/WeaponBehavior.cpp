@@ -16,6 +16,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "game/core/AdsAdopter.h"
 #include "game/core/AudioManager.h"
 #include "game/core/deviceinfo.h"
@@ -138,10 +140,17 @@ void WeaponBehavior::start() {
     weaponMeshInitalPos = mesh->transform().localPosition();
     initialWeaponMeshScale = mesh->transform().localScale();
   }
+  // The muzzle's renderer and light, when the template left them to be found.
+  if (!FPmuzzleRenderer && muzzleFlash) FPmuzzleRenderer = muzzleFlash->getComponent<eng::Renderer>();
+  if (!muzzleLightComponent && muzzleLightObj) muzzleLightComponent = muzzleLightObj->getComponentInChildren<eng::Light>(true);
   if (unarmed) return;
   if (isMelee()) {
     bulletsLeft = bulletsPerClip;
   } else {
+    // A firearm starts with its flash and light out; a shot shows them.
+    if (eng::Renderer* r = FPmuzzleRenderer.get()) r->setEnabled(false);
+    if (eng::Renderer* r = TPmuzzleRenderer.get()) r->setEnabled(false);
+    if (eng::Light* l = muzzleLightComponent.get()) l->setEnabled(false);
     bulletsLeft = std::clamp(bulletsLeft, 0, std::max(bulletsPerClip, 0));
   }
   muzzleFlashReduction = 8.0f;
