@@ -175,7 +175,8 @@ std::optional<int> Runner::startScene() {
   } else if (const auto* entry = list.byName(wanted)) {
     return entry->index;
   }
-  out_ << fmt::format("quillmarsh: --scene {}: no such scene; the build list holds {}\n", wanted, buildListText(list));
+  out_ << fmt::format("quillmarsh: --scene {}: no such scene; the build list holds {}\n", eng::escapeControls(wanted),
+                      buildListText(list));
   return std::nullopt;
 }
 
