@@ -20,6 +20,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/kits/Kits.h"
+#include "engine/prefs/PrefChanges.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/Autoplay.h"
 #include "game/core/PrefKeys.h"
@@ -123,6 +124,9 @@ int Runner::run() {
   // The player closes the game: the quit hooks get their last say (and their
   // last preference writes) before the summary.
   world_->quit();
+  // Writes still waiting for the file get their last try before the summary
+  // says what was stored.
+  eng::Prefs::save();
   printSummary();
   if (!verdict.message.empty()) out_ << verdict.message << '\n';
   close();
@@ -384,14 +388,17 @@ void Runner::printStartupSummary() const {
   out_ << fmt::format("  advert calls: {} through the facade{}; {} from the advertising kit\n", total,
                       calls.empty() ? "" : " (" + calls + ")", plural(kitLines, "trace line", "trace lines"));
 
-  std::string stored;
-  for (const auto& [key, value] : eng::Prefs::store().entries()) {
-    const auto before = std::find_if(storeAtStart_.begin(), storeAtStart_.end(),
-                                     [&](const auto& e) { return e.first == key; });
-    if (before != storeAtStart_.end() && before->second == value) continue;
-    stored += fmt::format("{}{} {}", stored.empty() ? "" : ", ", eng::quoteText(key), eng::formatValue(value));
+  // A value the file does not hold (the store read-only, in memory, or its
+  // writes failing) is not reported as stored.
+  const eng::PrefStore& store = eng::Prefs::store();
+  std::string stored, unsaved;
+  for (const eng::PrefChange& change : eng::changesBetween(storeAtStart_, store.entries())) {
+    if (!change.after) continue;
+    std::string& list = store.isSaved(change.key) ? stored : unsaved;
+    list += fmt::format("{}{} {}", list.empty() ? "" : ", ", eng::quoteText(change.key), eng::formatValue(*change.after));
   }
   out_ << fmt::format("  stored this run: {}\n", stored.empty() ? "nothing" : stored);
+  if (!unsaved.empty()) out_ << fmt::format("  not saved (the store could not be written): {}\n", unsaved);
 }
 
 // What the level came to: its result, the coins and the progress stored.

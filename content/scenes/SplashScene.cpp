@@ -12,9 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameMixers.h"
 #include "game/core/LoadingAnimation.h"
 #include "game/core/SplashSceneController.h"
 #include "game/core/destroyMe.h"
+#include "game/core/deviceinfo.h"
 
 namespace content {
 namespace {
@@ -52,10 +54,12 @@ eng::Button& button(eng::World& w, const char* name, eng::GameObject& parent, Sp
 void buildSplashScene(eng::World& world, const eng::kits::Settings& settings) {
   addPersistentObjects(world);
   addMainCamera(world);
+  // Measured again here, so a run that starts at the splash has its tier.
+  world.create("Device Info").addComponent<deviceinfo>().setTargetFps = true;
 
   SplashSceneController& controller = world.create("SplashSceneController").addComponent<SplashSceneController>();
   controller.privacyUrl = settings.privacyUrl;
-  controller.soundsMixer = world.system<eng::AudioSystem>().mixer(kGameMixer);
+  controller.soundsMixer = world.system<eng::AudioSystem>().mixer(kSoundsMixer);
 
   eng::GameObject& canvas = world.create("Splash Canvas");
   canvas.addComponent<eng::Canvas>();

@@ -78,4 +78,9 @@ std::vector<std::string> Platform::openedUrls() {
 
 void Platform::clearCalls() { device().calls.clear(); }
 
+void Platform::reset() {
+  gNetwork = true;
+  device() = Device{};
+}
+
 }  // namespace eng

@@ -72,6 +72,10 @@ class Platform {
   /// The addresses opened so far, oldest first.
   static std::vector<std::string> openedUrls();
   static void clearCalls();
+
+  /// Back to the state at program start: network on, the default device,
+  /// no queries counted and nothing handed over (each test harness starts so).
+  static void reset();
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "tests/support/SimHarness.h"
 
 #include "engine/core/Calendar.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 
@@ -11,6 +12,7 @@ SimHarness::SimHarness(uint64_t seed, float frameStep) {
   Trace::clear();
   Random::seed(seed);
   Calendar::reset();
+  Platform::reset();
   Prefs::install(PrefStore::openInMemory());
   world_ = std::make_unique<World>();
   world_->time().frameStep = frameStep;

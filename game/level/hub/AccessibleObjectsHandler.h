@@ -20,6 +20,7 @@
 // (int gun index), "SwapGunImage" (int gun index), "showGetGrenadePanel" and
 // "setAmmo" the same way.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -281,8 +282,8 @@ class AccessibleObjectsHandler : public eng::Behaviour {
   eng::Handle<eng::GameObject> musicOffButtonDisplay;
   /// Music and sound mixers (each with "MusicVol"); the mixer group that
   /// routes weapon sounds, by name.
-  eng::AudioMixer* mixer = nullptr;
-  eng::AudioMixer* soundsMixer = nullptr;
+  std::shared_ptr<eng::AudioMixer> mixer;
+  std::shared_ptr<eng::AudioMixer> soundsMixer;
   std::string soundMixerMaster;
   eng::AudioClip clickSFX;
   /// The audio source on the hub's own object (found when it becomes active).

@@ -1,6 +1,7 @@
 #pragma once
-// A volume that hurts the player standing in it: `damage` every `delay`
-// seconds.
+// A volume that hurts the player standing in it, `damage` every `delay`
+// seconds, and the package characters' hit zones (layer 13) in it by
+// `NpcDamage` every physics step.
 
 #include "engine/core/Behaviour.h"
 #include "game/player/body/PlayerRigLinks.h"

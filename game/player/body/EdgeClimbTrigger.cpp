@@ -10,10 +10,13 @@ void EdgeClimbTrigger::onTriggerStay(eng::Collider& other) {
   if (!PlayerRigLinks::isPlayer(other)) return;
   FPSRigidBodyWalker* walker = rig_.walker.get();
   if (!walker) return;
-  walker->velocity.y += upwardPullForce;
+  // Trigger stays come after the physics step: the pull and the forward
+  // input are handed to the next one, which would otherwise overwrite them.
+  walker->externalVelocityChange.y += upwardPullForce;
   walker->climbing = true;
   walker->noClimbingSfx = true;
   walker->inputY = 1.0f;
+  walker->forceForwardInput = true;
   walker->grounded = true;
   walker->jumpBtn = false;
 }

@@ -283,6 +283,8 @@ void FPSRigidBodyWalker::stepInput(float dt) {
     inputYSmoothed = inputXSmoothed = 0.0f;
   }
   if (restarting()) targetX = targetY = 0.0f;
+  if (forceForwardInput && alive() && !restarting()) targetY = 1.0f;
+  forceForwardInput = false;
   inputY = targetY;
   inputX = targetX;
 
@@ -505,6 +507,8 @@ void FPSRigidBodyWalker::stepMove(float dt, Vec3 control, bool hasVertical) {
     velocity.z += math::clamp(desired.z - velocity.z, -limit, limit);
   }
   if (hasVertical) velocity.y = control.y;
+  velocity += externalVelocityChange;
+  externalVelocityChange = Vec3(0);
 
   // Ladders and water carry the body; elsewhere it falls with twice the
   // world's gravity, except crouched or prone on the ground.

@@ -176,6 +176,11 @@ class FPSRigidBodyWalker : public eng::Behaviour {
   float leanAmt = 0.0f;   ///< current lean, metres to the right
   float verticalSpeedAmt = 0.0f;
   float swimmingVerticalSpeed = 0.0f;
+  /// A velocity change a world piece asks for (an edge's pull), applied on
+  /// top of the next step's own and then cleared.
+  eng::Vec3 externalVelocityChange{0};
+  /// A world piece holds the forward input at 1 for the next step.
+  bool forceForwardInput = false;
   /// Tag of the surface under the body ("Stone", "Wood", ...); empty in the air.
   std::string groundTag;
 

@@ -19,6 +19,8 @@ class MovingElevator : public eng::Behaviour {
   float direction = 1.0f;
 
   void start() override;
+  /// A pooled projectile that strikes the mover goes back to the pool.
+  void onCollisionEnter(const eng::Collision& collision) override;
 
  private:
   eng::Routine Ride();

@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collision.h"
+#include "game/player/weapons/BrelObjectPool.h"
 
 void MovingPlatform::start() { startRoutine(Travel(), "Travel"); }
 
@@ -21,6 +23,13 @@ eng::Routine MovingPlatform::Travel() {
         if ((direction > 0.0f && along >= 1.0f) || (direction < 0.0f && along <= 0.0f)) direction = -direction;
       }
     }
+    // An arrow sticks by its own look-ahead before its body touches: one
+    // stuck in the platform struck it.
+    BrelObjectPool::RecycleProjectilesIn(gameObject());
     co_await eng::nextFrame();
   }
+}
+
+void MovingPlatform::onCollisionEnter(const eng::Collision& collision) {
+  if (collision.gameObject) BrelObjectPool::RecycleProjectile(*collision.gameObject);
 }

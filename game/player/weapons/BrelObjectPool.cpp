@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "game/player/body/FPSRigidBodyWalker.h"
 #include "game/player/body/PlayerRigLinks.h"
+#include "game/player/weapons/ArrowObject.h"
 
 void BrelObjectPool::awake() {
   instance = this;
@@ -78,4 +79,15 @@ eng::GameObject* BrelObjectPool::RecyclePooledObj(int objRegIndex, eng::GameObje
     return obj;
   }
   return nullptr;
+}
+
+bool BrelObjectPool::RecycleProjectile(eng::GameObject& obj) {
+  BrelObjectPool* pool = instance.get();
+  const ArrowObject* arrow = obj.getComponent<ArrowObject>();
+  return pool && arrow && pool->RecyclePooledObj(arrow->objectPoolIndex, &obj);
+}
+
+void BrelObjectPool::RecycleProjectilesIn(eng::GameObject& target) {
+  if (!instance) return;
+  for (ArrowObject* arrow : target.getComponentsInChildren<ArrowObject>()) RecycleProjectile(arrow->gameObject());
 }

@@ -57,6 +57,11 @@ class BrelObjectPool : public eng::Behaviour {
   /// Takes a copy of that slot back: under the pool, switched off. An object
   /// that is not a copy of the slot is left alone (null is returned).
   eng::GameObject* RecyclePooledObj(int objRegIndex, eng::GameObject* obj);
+  /// Hands a pooled projectile (an arrow) back to its slot of the running
+  /// pool; false when `obj` is none or there is no pool.
+  static bool RecycleProjectile(eng::GameObject& obj);
+  /// Hands back every pooled projectile stuck in `target` or its children.
+  static void RecycleProjectilesIn(eng::GameObject& target);
 
  private:
   void fill(MultiDimensionalPool& slot);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/player/body/EdgeClimbTrigger.h"
 #include "game/player/body/Ladder.h"
 #include "game/player/body/WaterZone.h"
 #include "tests/game/player/body/PlayerRigFixture.h"
@@ -226,6 +227,18 @@ TEST(FPSRigidBodyWalker, a_jump_in_water_ends_and_jump_and_crouch_still_swim_up_
   r.touch().press("Crouch");
   EXPECT_TRUE(runUntil(r, [&] { return r.walker->holdingBreath; }, 5.0));  // dives again
   r.touch().release("Crouch");
+}
+
+TEST(FPSRigidBodyWalker, an_edge_climb_trigger_pulls_the_player_up_and_forward_without_any_input) {
+  Rig r;
+  r.look->setEnabled(false);
+  r.run(0.6);
+  box(r.world, "Edge", {0, 1.5f, 0}, {2, 3, 2}, true).addComponent<EdgeClimbTrigger>().upwardPullForce = 0.3f;
+  ASSERT_TRUE(runUntil(r, [&] { return r.walker->climbing; }, 1.0));
+  const eng::Vec3 before = r.feet();
+  r.run(0.5);
+  EXPECT_GT(r.feet().y - before.y, 0.1f) << "pulled up";
+  EXPECT_GT(r.feet().z - before.z, 0.2f) << "carried forward";
 }
 
 }  // namespace

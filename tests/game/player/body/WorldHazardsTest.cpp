@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/player/body/DamageZone.h"
 #include "game/player/body/ElevatorCrushCollider.h"
 #include "game/player/body/InstantDeathCollider.h"
+#include "game/player/npc/AI.h"
+#include "game/player/npc/CharacterDamage.h"
+#include "game/player/npc/LocationDamage.h"
 #include "tests/game/player/body/PlayerRigFixture.h"
 
 namespace {
@@ -77,6 +82,33 @@ TEST(ElevatorCrushCollider, a_crush_rearms_only_after_the_player_has_been_out_fo
   r.run(0.2);
   moveTo(0);
   EXPECT_EQ(crushes(), 2);
+}
+
+TEST(DamageZone, a_package_character_zone_inside_takes_the_npc_damage_each_step) {
+  Rig r({20, 0, 0});
+  eng::GameObject* root = nullptr;
+  CharacterDamage* health = nullptr;
+  {
+    eng::World::BuildScope scope(r.world);
+    box(r.world, "Zone", {0, 1, 0}, {3, 2, 3}, true).addComponent<DamageZone>().NpcDamage = 2.0f;
+    root = &r.world.create("Package Character");
+    root->transform().setPosition({0, 1, 0});
+    root->addComponent<AI>();
+    health = &root->addComponent<CharacterDamage>();
+    eng::GameObject& torso = box(r.world, "Torso", {0, 1, 0}, {0.5f, 1.0f, 0.5f});
+    torso.setLayer(13);
+    torso.transform().setParent(&root->transform(), true);
+    torso.addComponent<eng::Rigidbody>().setKinematic(true);  // the ragdoll's bone
+    torso.addComponent<LocationDamage>();
+    eng::GameObject& other = box(r.world, "Crate", {0.8f, 1, 0}, {0.3f, 0.3f, 0.3f});
+    other.addComponent<eng::Rigidbody>().setKinematic(true);
+    other.addComponent<LocationDamage>();  // not on the characters' layer: untouched
+  }
+  const float before = health->hitPoints;
+  r.run(0.1);
+  EXPECT_LE(health->hitPoints, before - 2.0f * 4);
+  EXPECT_FLOAT_EQ(std::fmod(before - health->hitPoints, 2.0f), 0.0f);
+  EXPECT_FLOAT_EQ(r.player->hitPoints, 100.0f) << "the player stands outside";
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// Every game test starts from the game's statics as a fresh process has
+// them, so the suite passes run one test per process (ctest) and all tests
+// in one process alike. The listener puts them back before each test; a
+// static the tests touch belongs in the list below with its program-start
+// value. Handles need no entry: they read empty once their world is gone.
+
+#include <gtest/gtest.h>
+
+#include "game/boss/BossModeOrganizer.h"
+#include "game/core/AdsAdopter.h"
+#include "game/core/CalculateFPS.h"
+#include "game/core/CheckMemory.h"
+#include "game/core/SplashSceneController.h"
+#include "game/core/deviceinfo.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/killcam/ActionCamController.h"
+#include "game/level/sniper/SniperModeManager.h"
+#include "game/menus/CheckTutorial.h"
+#include "game/menus/GunSelectionManager.h"
+#include "game/menus/LevelSelectionHandlerV2.h"
+#include "game/menus/UIHandlerV2.h"
+#include "game/player/body/CameraShake1.h"
+#include "game/player/body/InputControl.h"
+#include "game/player/body/LookAtEnemy.h"
+#include "game/player/body/MissedEffect.h"
+#include "game/player/body/TapToFocus.h"
+#include "game/player/weapons/AmmoText.h"
+#include "game/player/weapons/MachineGunFire.h"
+#include "game/player/weapons/PerspectiveSwitcher.h"
+#include "game/player/weapons/WeaponBehavior.h"
+#include "game/services/AdDisplayEmptyScene.h"
+#include "game/services/AdsProtocol.h"
+#include "game/services/DailyRewardsManager.h"
+
+namespace {
+
+void resetAdverts() {
+  using A = AdsAdopter;
+  A::rewardedVideoAdDisplayedRecently = A::interstitial2InitDone = A::interstitialInitDone = false;
+  A::rewardedInitDone = A::dontShowAppOpenAd = A::interstitialDisplaying = A::adDisplaying = false;
+  A::revivingPlayer = A::gamePaused = false;
+  A::preCompleteRewardedClosed = true;
+  for (AdsDelegate* slot :
+       {&A::bannerDel, &A::reqBannerDel, &A::reqRectBannerDel, &A::showRectBannerDel, &A::InterstitialDel,
+        &A::reqInterstitialDel, &A::Interstitial2Del, &A::reqInterstitial2Del, &A::rewardedDel, &A::reqRewardedDel,
+        &A::hideBannerDel, &A::hideRectBannerDel, &A::initializeFirebaseDel, &A::loadAppOpenAdDel,
+        &A::showAppOpenAdDel, &A::destroyAllAdsDel, &A::lowFPSSettingDel, &A::checkAndsetDeviceForLowFPSDel,
+        &A::admobSdkInitDel})
+    *slot = nullptr;
+  A::preRewardPanelDel = nullptr;
+  A::firebaseLogDel = nullptr;
+  A::firebaseLogLevelLoadDel = A::firebaseLogLevelFailDel = A::firebaseLogLevelCompleteDel = nullptr;
+  A::bannerAdsRequestDone = A::adsBoolsResetDone = A::shouldReInitializeAds = false;
+  AdDisplayEmptyScene::showInterstitial2 = false;
+  AdsProtocol::protocolTargetsFinalList.clear();
+  DailyRewardsManager::shouldShowDailyReward = true;
+}
+
+void resetStartUp() {
+  deviceinfo::deviceLevel = 0;
+  CheckMemory::availableRam = 0;
+  CalculateFPS::_isLowFPS = CalculateFPS::checkIfFPSImproved = false;
+  SplashSceneController::isPrivacyAccepted = false;
+}
+
+void resetMenusAndLevel() {
+  LevelSelectionHandlerV2::modeSelected = 1;
+  LevelSelectionHandlerV2::levelSelected = 0;
+  LevelSelectionHandlerV2::sniperModeLevelSelected = 0;
+  GunSelectionManager::weaponSelected = 1;
+  GunSelectionManager::gunRewardBool = GunSelectionManager::lessCashWatchVideoRewardBool = false;
+  GunSelectionManager::rewardedVideoLoadAttemptDone = false;
+  UIHandlerV2::_currentScreen = "MAIN_MENU";
+  UIHandlerV2::rewardIndex = 0;
+  UIHandlerV2::sensitivityMultiplier = 0.0f;
+  UIHandlerV2::sensitivityScopeMultiplier = 1.0f;
+  CheckTutorial::comingFromNextBtn = false;
+
+  using H = AccessibleObjectsHandler;
+  H::currentLevelReward = 5000;
+  H::isZoomed = false;
+  H::healthKitReward = H::grenadeReward = H::lifeSavedBool = H::skipLevelRewardBool = H::doubleRewardBool = false;
+  H::slowmo = true;
+  ActionCamController::actionCamStarted = false;
+  SniperModeManager::swipeTutorialDone = SniperModeManager::fireButtonTutorialDone = false;
+  BossModeOrganizer::bossModePaused = BossModeOrganizer::bossModeStopped = false;
+}
+
+void resetPlayer() {
+  InputControl::isFiring = InputControl::isMoving = false;
+  InputControl::tempX = InputControl::tempY = 0.0f;
+  LookAtEnemy::AimAssist = true;
+  LookAtEnemy::canShoot = LookAtEnemy::enemyCaptured = false;
+  TapToFocus::settingFocus = false;
+  CameraShake1::shakeDuration = 0.0f;
+  CameraShake1::shakeAmount = 0.7f;
+  MissedEffect::isHeliMode = false;
+  AmmoText::grenadeTextInitialized = false;
+  WeaponBehavior::autoShoot = WeaponBehavior::aimAssist = false;
+  WeaponBehavior::useKickUp = true;
+  MachineGunFire::firstFireSound = false;
+  PerspectiveSwitcher::orthoSizeMoreAccessable = 0.1f;
+}
+
+class ResetGameStatics : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    resetAdverts();
+    resetStartUp();
+    resetMenusAndLevel();
+    resetPlayer();
+  }
+};
+
+const bool registered = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ResetGameStatics);
+  return true;
+}();
+
+}  // namespace
