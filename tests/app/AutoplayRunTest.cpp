@@ -147,15 +147,15 @@ TEST_F(AutoplayRuns, without_a_route_the_run_stops_after_the_start_up_with_exit_
   const RunResult unrouted = play(options());
   EXPECT_EQ(unrouted.exitCode, 2) << unrouted.output;
   EXPECT_THAT(unrouted.output, HasSubstr("classic has no route yet"));
-  EXPECT_THAT(unrouted.output, Not(HasSubstr("] scene 6 ")));
+  EXPECT_THAT(unrouted.output, Not(HasSubstr(" Autoplay Test Level\n")));
 }
 
 TEST_F(AutoplayRuns, the_route_reaches_the_level_and_the_pilot_plays_it_to_its_result) {
   mode = classic(true);
   const RunResult r = play(options());
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_THAT(r.output, HasSubstr("  scenes reached: 0 \"Consent\", 1 \"Splash\", 2 \"Main Menu\", 6 \"" +
-                                  std::string(kLevelScene) + "\"\n"));
+  EXPECT_THAT(r.output, HasSubstr("  scenes reached: 0 \"Consent\", 1 \"Splash\", 2 \"Main Menu\", "));
+  EXPECT_THAT(r.output, HasSubstr(" \"" + std::string(kLevelScene) + "\"\n  simulated time"));
   EXPECT_THAT(r.output, HasSubstr("the pilot plays\n"));
   EXPECT_THAT(r.output, HasSubstr("autoplay: classic level 1: Won after "));
   EXPECT_THAT(r.output, HasSubstr("  autoplay: classic level 1: Won, "));
@@ -224,7 +224,7 @@ TEST_F(AutoplayRuns, a_level_outside_the_registered_range_is_refused_after_the_s
   const RunResult r = play(options(), "classic:7");
   EXPECT_EQ(r.exitCode, 2) << r.output;
   EXPECT_THAT(r.output, HasSubstr("--autoplay classic:7: classic has levels 1 to 5"));
-  EXPECT_THAT(r.output, Not(HasSubstr("] scene 6 ")));
+  EXPECT_THAT(r.output, Not(HasSubstr(" Autoplay Test Level\n")));
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ void CustomAIBehaviour::Initiate() {
   coverFinderScript = brain->coverFinderScript;
   myTransform = brain->myTransform ? brain->myTransform.get() : &brain->transform();
   navI = brain->navI;
+  // Until the behaviour chooses, the soldier stays where it is (not at the
+  // world's origin).
+  targetVector = myTransform->position();
   if (const ControllerScript* controller = ControllerScript::currentController.get())
     layerMask = controller->GetLayerMask();
 }

@@ -24,15 +24,12 @@ void Cover::Initiate() {
   minTimeInCover = brain->minTimeInCover;
   minDistToTargetIfNotInCover = brain->minDistToTargetIfNotInCover * brain->minDistToTargetIfNotInCover;
   currentTimeTilNoCoverCharge = maxTimeTilNoCoverCharge;
-  targetVector = brain->position();
 }
 
 void Cover::AICycle() {
   BaseScript* brain = baseScript.get();
   if (!brain || !coverFinderScript) return;
   if (brain->HaveCover()) {
-    // Without cover there is no hiding position yet: the soldier keeps its
-    // destination rather than walking to the world's origin.
     const GunScript* gun = gunScript.get();
     const bool firing = gun && gun->IsFiring() && brain->shouldFireFromCover;
     targetVector = firing ? brain->currentCoverNodeFiringPos : brain->currentCoverNodePos;
@@ -57,7 +54,12 @@ void Cover::takeCover() {
   eng::Transform* against = brain->keyTransform ? brain->keyTransform.get() : brain->targetTransform.get();
   const CoverFound found = finder && against ? finder->FindCover(against) : CoverFound{};
   if (!found.found) {
-    if (currentTimeTilNoCoverCharge <= 0.0f) charge();
+    // Holding its ground while it looks; charging once the countdown is out.
+    if (currentTimeTilNoCoverCharge <= 0.0f) {
+      charge();
+    } else {
+      targetVector = brain->position();
+    }
     return;
   }
   brain->currentCoverNodePos = found.hidingPos;
@@ -85,7 +87,10 @@ void Cover::charge() {
     return;
   }
   const eng::Transform* target = brain->targetTransform.get();
-  if (!target) return;
+  if (!target) {
+    targetVector = brain->position();
+    return;
+  }
   const eng::Vec3 to = target->position();
   const bool far = eng::math::sqrMagnitude(brain->position() - to) > minDistToTargetIfNotInCover;
   const bool hidden = sight::blocked(brain->GetEyePos(), to, layerMask, {&transform(), target});

@@ -21,7 +21,10 @@ void ChargeTarget::AICycle() {
     return;
   }
   const eng::Transform* target = brain->targetTransform.get();
-  if (!target) return;
+  if (!target) {
+    targetVector = here(*this);
+    return;
+  }
   const eng::Vec3 to = target->position();
   const bool far = eng::math::distance(here(*this), to) > brain->minDistToTargetIfNotInCover;
   const bool hidden = sight::blocked(brain->GetEyePos(), to, layerMask, {&transform(), target});

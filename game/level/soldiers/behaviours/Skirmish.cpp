@@ -17,7 +17,6 @@ void Skirmish::Initiate() {
   maxDistFromTarget = brain->maxSkirmishDistFromTarget;
   canCrossBehindTarget = brain->canCrossBehindTarget;
   maxTimeToWaitAtEachPoint = brain->maxTimeToWaitAtEachSkirmishPoint;
-  targetVector = brain->position();
 }
 
 void Skirmish::AICycle() {
