@@ -10,6 +10,7 @@
 
 #include "app/Numbers.h"
 #include "app/Script.h"
+#include "game/core/Autoplay.h"
 #include "engine/prefs/PrefStore.h"
 
 namespace app {
@@ -55,6 +56,29 @@ std::filesystem::path dataDirFrom(const std::string& text) {
   return text;
 }
 
+// MODE:LEVEL, both checked against the modes the game has.
+AutoplayChoice autoplayFrom(const std::string& text) {
+  std::string modes;
+  for (const AutoplayRange& r : kAutoplayRanges)
+    modes += fmt::format("{}{}:{}-{}", modes.empty() ? "" : ", ", r.mode, r.firstLevel, r.lastLevel);
+  const auto bad = [&](std::string_view why) {
+    return BadOption(fmt::format("--autoplay needs MODE:LEVEL ({}), got '{}': {}", modes, text, why));
+  };
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos) throw bad("no ':' between the mode and the level");
+  const std::string mode = text.substr(0, colon);
+  const std::string levelText = text.substr(colon + 1);
+  const AutoplayRange* range = nullptr;
+  for (const AutoplayRange& r : kAutoplayRanges)
+    if (r.mode == mode) range = &r;
+  if (!range) throw bad(fmt::format("no mode '{}'", mode));
+  const auto level = parseInteger(levelText);
+  if (!level) throw bad(fmt::format("'{}' is not a whole number", levelText));
+  if (*level < range->firstLevel || *level > range->lastLevel)
+    throw bad(fmt::format("{} has levels {} to {}", mode, range->firstLevel, range->lastLevel));
+  return {mode, static_cast<int>(*level)};
+}
+
 }  // namespace
 
 double Options::timeBound() const {
@@ -71,7 +95,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
       "Quillmarsh, played headless: runs the game's scenes on a fixed-step clock, "
       "optionally driven by a scenario script.",
       "quillmarsh"};
-  std::string dataDir, seed, maxSeconds, script, scene, frameRate;
+  std::string dataDir, seed, maxSeconds, script, scene, frameRate, autoplay;
   bool realtime = false, trace = false;
   cli.add_option(
          "--data-dir", dataDir,
@@ -85,12 +109,21 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
                              Options::kDefaultSeconds, Options::kHardBound))
       ->type_name("S");
   cli.add_flag("--trace", trace, "Print every trace line (log, scene, pref, ...) with its simulated time");
-  cli.add_option("--script", script, "Scenario script to run (commands below)")->type_name("FILE");
+  cli.add_option("--script", script, "Scenario script to run (commands below); - reads it from standard input, a named pipe works too")
+      ->type_name("FILE");
   cli.add_option("--scene", scene, "Start in this scene instead of build index 0")->type_name("NAME|INDEX");
   cli.add_option("--frame-rate", frameRate, "Frames per simulated second (default: 60)")->type_name("HZ");
+  cli.add_option("--autoplay", autoplay,
+                 fmt::format("After the start-up, play this level on its own: classic:1-60 (every fifth a boss "
+                             "level), sniper:1-20, tdm:1-4 (the map). The run ends at the level's result or at "
+                             "--max-seconds; by default the start-up gets {} s and the level as long as the mode's "
+                             "longest level takes (the mode says; {} s when it does not)",
+                             Options::kDefaultSeconds, autoplay::Mode{}.longestLevelSeconds))
+      ->type_name("MODE:LEVEL");
   cli.footer("Scenario commands, one a line ('#' starts a comment):\n" + Script::usage() +
-             "\nExit codes: 0 the run went through (a script passed), 1 an expectation failed or the\n"
-             "time bound cut a script short, 2 a bad option, script, start scene or content,\n"
+             "\nExit codes: 0 the run went through (a script passed, an autoplay level was won or lost),\n"
+             "1 an expectation failed, or the time bound cut a script or an autoplay level short,\n"
+             "2 a bad option, script, start scene or content, or an autoplay mode with no route yet,\n"
              "3 the game stopped on an error it did not handle.");
 
   try {
@@ -115,6 +148,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
       o.script = script;
     }
     if (cli.count("--scene") && scene.empty()) throw BadOption("--scene needs a scene name or build index");
+    if (cli.count("--autoplay")) {
+      o.autoplay = autoplayFrom(autoplay);
+      if (cli.count("--script")) throw BadOption("--autoplay and --script both say how the run goes: give one");
+      if (cli.count("--scene")) throw BadOption("--autoplay starts at the start-up: it takes no --scene");
+    }
   } catch (const BadOption& e) {
     out << "quillmarsh: " << e.what() << "\n";
     return {std::nullopt, 2};

@@ -6,8 +6,26 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
+
+/// `--autoplay MODE:LEVEL`: a game mode and the level (for tdm, the map) the
+/// program plays on its own after the start-up.
+struct AutoplayChoice {
+  std::string mode;  ///< "classic", "sniper" or "tdm"
+  int level = 1;
+  bool operator==(const AutoplayChoice&) const = default;
+};
+
+/// The modes --autoplay knows and their level ranges: classic 1-60 (every
+/// fifth a boss level), sniper 1-20, tdm maps 1-4.
+struct AutoplayRange {
+  std::string_view mode;
+  int firstLevel;
+  int lastLevel;
+};
+inline constexpr AutoplayRange kAutoplayRanges[] = {{"classic", 1, 60}, {"sniper", 1, 20}, {"tdm", 1, 4}};
 
 struct Options {
   /// Simulated seconds no run goes past, whatever it asks for.
@@ -23,9 +41,12 @@ struct Options {
   std::filesystem::path script;      ///< empty: no scenario
   std::string scene;                 ///< start scene, a name or a build index; empty: build index 0
   double frameRate = 60;             ///< headless frames per simulated second
+  std::optional<AutoplayChoice> autoplay;  ///< unset: the start-up run (or the script)
 
   /// --max-seconds, else 60 s without a script and the hard bound with one
-  /// (the script decides how long it runs).
+  /// (the script decides how long it runs). An autoplay run without
+  /// --max-seconds gets the start-up's 60 s and then the level's own bound
+  /// (the mode's longest level, see Runner).
   double timeBound() const;
   /// The preference store's file.
   std::filesystem::path storeFile() const;

@@ -7,17 +7,23 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <ostream>
 #include <sstream>
 #include <thread>
 
 #include "app/Autopilot.h"
 #include "app/Numbers.h"
+#include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/kits/Kits.h"
+#include "engine/prefs/PrefChanges.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Autoplay.h"
+#include "game/core/PrefKeys.h"
 
 namespace app {
 namespace {
@@ -29,6 +35,19 @@ constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
 
 // Trace kinds the summary always lists, so a zero reads as "none happened".
 constexpr std::string_view kKnownKinds[] = {"scene", "log", "pref", "ad", "consent", "analytics", "audio", "input"};
+
+// The keys of the player's progress through the modes.
+bool isProgressKey(std::string_view key) {
+  constexpr std::string_view exact[] = {PrefKeys::MaxClearedLevel, PrefKeys::is60thLevelCleared,
+                                        PrefKeys::playerLevelPref, PrefKeys::clearedLvlCounterForGiftProgPref,
+                                        PrefKeys::totalMatchesPlayed};
+  constexpr std::string_view prefixes[] = {PrefKeys::MaxLevelCleared_Mode_, PrefKeys::coinsEarnedForLevel};
+  for (std::string_view k : exact)
+    if (key == k) return true;
+  for (std::string_view p : prefixes)
+    if (key.starts_with(p)) return true;
+  return false;
+}
 
 std::string plural(size_t n, std::string_view one, std::string_view many) {
   return fmt::format("{} {}", n, n == 1 ? one : many);
@@ -64,6 +83,7 @@ int Runner::run() {
   eng::Prefs::install(eng::PrefStore::open(options_.storeFile()));
   storeAtStart_ = eng::Prefs::store().entries();
   eng::Random::seed(options_.seed);
+  eng::Calendar::reset();
   world_ = std::make_unique<eng::World>();
   world_->time().frameStep = static_cast<float>(1.0 / options_.frameRate);
   frameLimit_ = static_cast<int64_t>(std::floor(options_.timeBound() * options_.frameRate + kTimeEpsilon));
@@ -93,6 +113,8 @@ int Runner::run() {
   Verdict verdict;
   if (script) {
     verdict = runScript(*script);
+  } else if (options_.autoplay) {
+    verdict = runAutoplay();
   } else {
     Autopilot pilot(*world_);
     while (stepOne() && pilot.afterFrame()) {
@@ -102,6 +124,9 @@ int Runner::run() {
   // The player closes the game: the quit hooks get their last say (and their
   // last preference writes) before the summary.
   world_->quit();
+  // Writes still waiting for the file get their last try before the summary
+  // says what was stored.
+  eng::Prefs::save();
   printSummary();
   if (!verdict.message.empty()) out_ << verdict.message << '\n';
   close();
@@ -110,22 +135,30 @@ int Runner::run() {
 
 std::optional<Script> Runner::loadScript() {
   const std::filesystem::path& file = options_.script;
-  const std::string name = file.string();
+  const bool standardInput = file == "-";
+  const std::string name = standardInput ? std::string("standard input") : eng::escapeControls(file.string());
   std::error_code ec;
   const auto fail = [&](std::string_view why) {
     out_ << fmt::format("quillmarsh: --script {}: {}\n", name, why);
     return std::nullopt;
   };
-  if (!std::filesystem::exists(file, ec)) return fail("no such file");
-  if (!std::filesystem::is_regular_file(file, ec)) return fail("not a file");
-  if (std::filesystem::file_size(file, ec) > kMaxScriptBytes)
+  if (!standardInput) {
+    if (!std::filesystem::exists(file, ec)) return fail("no such file");
+    // A named pipe is read as it comes, like standard input.
+    if (!std::filesystem::is_regular_file(file, ec) && !std::filesystem::is_fifo(file, ec)) return fail("not a file");
+  }
+  std::ifstream named;
+  if (!standardInput) named.open(file, std::ios::binary);
+  std::istream& in = standardInput ? std::cin : named;
+  if (!in) return fail("could not be opened");
+  // Read one byte past the limit to tell a long file from one at the limit.
+  std::string source(kMaxScriptBytes + 1, '\0');
+  in.read(source.data(), static_cast<std::streamsize>(source.size()));
+  source.resize(static_cast<size_t>(in.gcount()));
+  if (in.bad()) return fail("could not be read");
+  if (source.size() > kMaxScriptBytes)
     return fail(fmt::format("larger than {} bytes; a scenario is a short text file", kMaxScriptBytes));
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) return fail("could not be read");
-
-  Script script = Script::parse(text.str(), name);
+  Script script = Script::parse(source, standardInput ? "-" : name);
   if (!script.ok()) {
     out_ << script.errorReport() << "quillmarsh: the scenario has errors; nothing was run\n";
     return std::nullopt;
@@ -179,19 +212,77 @@ Outcome Runner::boundReached() const {
 
 Runner::Verdict Runner::runScript(const Script& script) {
   int passed = 0;
+  // A group of expectations looks at the lines since the previous group
+  // ended: `next` is where the group after the running one will start.
+  ExpectWindow next;
+  bool inGroup = false;
   for (const Command& command : script.commands()) {
+    if (command.expectation && !inGroup) window_ = next;
+    if (!command.expectation && inGroup)
+      next = {eng::Log::lines().size(), eng::Trace::lines().size(), world_->time().unscaledTime, false};
+    inGroup = command.expectation;
     const Outcome outcome = command.run(*this);
     switch (outcome.status) {
       case Outcome::Status::Done:
         if (command.expectation) ++passed;
         break;
       case Outcome::Status::Failed:
-        return {1, fmt::format("{}: {} failed: {}", script.where(command), command.text, outcome.detail)};
+        return {1, fmt::format("{}: {} failed: {}", eng::escapeControls(script.where(command)),
+                               eng::escapeControls(command.text), outcome.detail)};
       case Outcome::Status::Stopped:
-        return {1, fmt::format("{}: {} stopped: {}", script.where(command), command.text, outcome.detail)};
+        return {1, fmt::format("{}: {} stopped: {}", eng::escapeControls(script.where(command)),
+                               eng::escapeControls(command.text), outcome.detail)};
     }
   }
   return {0, fmt::format("scenario passed: {}", plural(static_cast<size_t>(passed), "expectation", "expectations"))};
+}
+
+Runner::Verdict Runner::runAutoplay() {
+  const AutoplayChoice& choice = *options_.autoplay;
+  const std::string what = fmt::format("--autoplay {}:{}", choice.mode, choice.level);
+  Autopilot startup(*world_);
+  while (stepOne() && startup.afterFrame()) {
+  }
+  if (!startup.reachedMenu()) {
+    autoplayNotPlayed_ = "the start-up did not reach the main menu";
+    return {1, fmt::format("quillmarsh: {}: the start-up did not reach the main menu in {} simulated seconds", what,
+                           world_->time().unscaledTime)};
+  }
+
+  const autoplay::Mode* mode = autoplay::findMode(choice.mode);
+  if (!mode || !mode->route) {
+    autoplayNotPlayed_ = fmt::format("{} has no route yet", choice.mode);
+    return {2, fmt::format("quillmarsh: {}: {} has no route yet (no way to reach its levels); the run ended after "
+                           "the start-up",
+                           what, choice.mode)};
+  }
+  if (choice.level < mode->firstLevel || choice.level > mode->lastLevel) {
+    autoplayNotPlayed_ = fmt::format("{} has levels {} to {}", choice.mode, mode->firstLevel, mode->lastLevel);
+    return {2, fmt::format("quillmarsh: {}: {} has levels {} to {}; the run ended after the start-up", what,
+                           choice.mode, mode->firstLevel, mode->lastLevel)};
+  }
+
+  autoplay_ = std::make_unique<AutoplayRun>(*world_, *mode, choice.level);
+  if (!options_.maxSeconds) {
+    const double end = std::min(world_->time().unscaledTime + mode->longestLevelSeconds, Options::kHardBound);
+    frameLimit_ = static_cast<int64_t>(std::floor(end * options_.frameRate + kTimeEpsilon));
+  }
+  out_ << fmt::format("autoplay: {} level {}: the route runs at {:.3f} s; {}\n", choice.mode, choice.level,
+                      world_->time().unscaledTime,
+                      mode->pilot ? "the pilot plays" : fmt::format("{} has no pilot yet: the player stands", choice.mode));
+  autoplay_->begin();
+  while (stepOne()) {
+    const autoplay::Result result = autoplay_->afterFrame();
+    if (!options_.trace && autoplay_->condensedChanged() && autoplay_->lastProgress())
+      out_ << eng::formatTrace({world_->time().unscaledTime, "progress",
+                                formatProgress(*autoplay_->lastProgress(), true)})
+           << '\n';
+    if (result != autoplay::Result::None)
+      return {0, fmt::format("autoplay: {} level {}: {} after {:.3f} s in the level", choice.mode, choice.level,
+                             result == autoplay::Result::Won ? "Won" : "Lost", autoplay_->secondsInLevel())};
+  }
+  return {1, fmt::format("quillmarsh: {}: the level had no result after {:.3f} s in it: {}", what,
+                         autoplay_->secondsInLevel(), boundReached().detail)};
 }
 
 void Runner::printHeader(const Script* script) const {
@@ -200,6 +291,12 @@ void Runner::printHeader(const Script* script) const {
                       script
                           ? fmt::format("scenario {} ({}, at most {} simulated seconds)", script->file(),
                                         plural(script->commands().size(), "command", "commands"), options_.timeBound())
+                      : options_.autoplay
+                          ? fmt::format("autoplay {}:{} (the start-up, then the level{})", options_.autoplay->mode,
+                                        options_.autoplay->level,
+                                        options_.maxSeconds
+                                            ? fmt::format("; at most {} simulated seconds", *options_.maxSeconds)
+                                            : std::string())
                           : fmt::format("running for {} simulated seconds", options_.timeBound()));
   out_ << fmt::format("preference store: {}\n", store.path().empty()
                                                     ? std::string("in memory (not kept after this run)")
@@ -211,6 +308,7 @@ void Runner::printHeader(const Script* script) const {
 // loads, each tap, each analytics event and advertising-kit call, and the
 // log's warnings and errors.
 void Runner::printProgress(const eng::TraceLine& line) const {
+  if (line.kind == "progress" && !options_.trace) return;  // condensed by runAutoplay
   bool show = options_.trace || line.kind == "scene" || line.kind == "input" || line.kind == "analytics" ||
               line.kind == "ad";
   if (!show && line.kind == "log") {
@@ -240,6 +338,7 @@ void Runner::printSummary() const {
   // Known kinds first, in a fixed order, then any other kind as it first came.
   std::vector<std::pair<std::string_view, size_t>> counts;
   for (std::string_view kind : kKnownKinds) counts.emplace_back(kind, 0);
+  if (options_.autoplay) counts.emplace_back("progress", 0);
   const auto countOf = [&](std::string_view kind) -> size_t& {
     for (auto& [k, n] : counts)
       if (k == kind) return n;
@@ -251,6 +350,7 @@ void Runner::printSummary() const {
   out_ << fmt::format("  trace lines by kind: {}\n", kinds);
 
   printStartupSummary();
+  if (options_.autoplay) printAutoplaySummary();
 
   const eng::PrefStore& store = eng::Prefs::store();
   out_ << fmt::format("  preference store: {} ({}, {} this run)\n",
@@ -287,14 +387,58 @@ void Runner::printStartupSummary() const {
   out_ << fmt::format("  advert calls: {} through the facade{}; {} from the advertising kit\n", total,
                       calls.empty() ? "" : " (" + calls + ")", plural(kitLines, "trace line", "trace lines"));
 
+  // A value the file does not hold (the store read-only, in memory, or its
+  // writes failing) is not reported as stored.
+  const eng::PrefStore& store = eng::Prefs::store();
+  std::string stored, unsaved;
+  for (const eng::PrefChange& change : eng::changesBetween(storeAtStart_, store.entries())) {
+    if (!change.after) continue;
+    std::string& list = store.isSaved(change.key) ? stored : unsaved;
+    list += fmt::format("{}{} {}", list.empty() ? "" : ", ", eng::quoteText(change.key), eng::formatValue(*change.after));
+  }
+  out_ << fmt::format("  stored this run: {}\n", stored.empty() ? "nothing" : stored);
+  if (!unsaved.empty()) out_ << fmt::format("  not saved (the store could not be written): {}\n", unsaved);
+}
+
+// What the level came to: its result, the coins and the progress stored.
+void Runner::printAutoplaySummary() const {
+  const AutoplayChoice& choice = *options_.autoplay;
+  std::string result;
+  if (!autoplay_) {
+    result = "not played: " + autoplayNotPlayed_;
+  } else {
+    switch (autoplay_->result()) {
+      case autoplay::Result::Won: result = "Won"; break;
+      case autoplay::Result::Lost: result = "Lost"; break;
+      case autoplay::Result::None: result = "no result (the time bound came first)"; break;
+    }
+    result += fmt::format(", {:.3f} s in the level", autoplay_->secondsInLevel());
+  }
+  out_ << fmt::format("  autoplay: {} level {}: {}\n", choice.mode, choice.level, result);
+
+  const auto storedInt = [](const auto& entries, std::string_view key) {
+    for (const auto& [k, v] : entries)
+      if (k == key)
+        if (const int* i = std::get_if<int>(&v)) return *i;
+    return 0;
+  };
+  const auto entries = eng::Prefs::store().entries();
+  const int coins = storedInt(entries, PrefKeys::PlayerCash);
+  out_ << fmt::format("  coins: {} (stored {}, {:+} this run)\n", coins, eng::quoteText(PrefKeys::PlayerCash),
+                      coins - storedInt(storeAtStart_, PrefKeys::PlayerCash));
+
+  const autoplay::Progress* progress = autoplay_ ? autoplay_->lastProgress() : nullptr;
+  out_ << fmt::format("  progress: {}\n", progress ? formatProgress(*progress) : std::string("none reported"));
+
   std::string stored;
-  for (const auto& [key, value] : eng::Prefs::store().entries()) {
+  for (const auto& [key, value] : entries) {
+    if (!isProgressKey(key)) continue;
     const auto before = std::find_if(storeAtStart_.begin(), storeAtStart_.end(),
                                      [&](const auto& e) { return e.first == key; });
     if (before != storeAtStart_.end() && before->second == value) continue;
     stored += fmt::format("{}{} {}", stored.empty() ? "" : ", ", eng::quoteText(key), eng::formatValue(value));
   }
-  out_ << fmt::format("  stored this run: {}\n", stored.empty() ? "nothing" : stored);
+  out_ << fmt::format("  progress stored: {}\n", stored.empty() ? "nothing" : stored);
 }
 
 void Runner::close() {

@@ -3,7 +3,9 @@
 // the content, loads the start scene and steps frames, for a set time or as
 // a scenario script says, printing progress and, at the end, a summary.
 // Without a script the autopilot plays: the run ends when it is done or at
-// the time bound, whichever comes first.
+// the time bound, whichever comes first. With --autoplay the autopilot takes
+// the start-up to the main menu, then the mode's route and pilot play the
+// level until its result.
 
 #include <chrono>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/AutoplayRun.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "content/Content.h"
@@ -50,6 +53,7 @@ class Runner : private ScriptHost {
   std::ostream& out() override { return out_; }
   Outcome stepFrames(int64_t frames) override;
   Outcome stepSeconds(double seconds) override;
+  ExpectWindow window() const override { return window_; }
 
   std::optional<Script> loadScript();
   std::optional<int> startScene();
@@ -60,10 +64,12 @@ class Runner : private ScriptHost {
     std::string message;
   };
   Verdict runScript(const Script& script);
+  Verdict runAutoplay();
   void printHeader(const Script* script) const;
   void printProgress(const eng::TraceLine& line) const;
   void printSummary() const;
   void printStartupSummary() const;
+  void printAutoplaySummary() const;
   void close();
 
   Options options_;
@@ -76,6 +82,12 @@ class Runner : private ScriptHost {
   /// The store as the run found it, to tell what the run stored.
   std::vector<std::pair<std::string, eng::PrefValue>> storeAtStart_;
   double simulatedSeconds_ = 0;
+  /// What the script's running group of expectations looks at.
+  ExpectWindow window_;
+  /// The level being autoplayed, once its route has run.
+  std::unique_ptr<AutoplayRun> autoplay_;
+  /// Why an autoplay run did not play its level; empty when it did.
+  std::string autoplayNotPlayed_;
 };
 
 }  // namespace app

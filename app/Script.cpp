@@ -13,6 +13,12 @@
 
 #include "app/Numbers.h"
 #include "app/Options.h"
+#include "app/PointerInput.h"
+#include "engine/core/Calendar.h"
+#include "engine/core/Text.h"
+#include "engine/input/DeviceInput.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
@@ -239,11 +245,20 @@ Action parseExpectScene(Args& a) {
 
 enum class Lines { Log, Trace };
 
-std::vector<eng::TraceLine> linesOf(Lines which) {
-  if (which == Lines::Trace) return eng::Trace::lines();
+std::vector<eng::TraceLine> linesOf(Lines which, const ExpectWindow& window) {
+  if (which == Lines::Trace) {
+    const auto& all = eng::Trace::lines();
+    return {all.begin() + static_cast<std::ptrdiff_t>(std::min(window.traceFrom, all.size())), all.end()};
+  }
   std::vector<eng::TraceLine> out;
-  for (const eng::LogLine& l : eng::Log::lines()) out.push_back({l.time, "log", l.text});
+  const auto& log = eng::Log::lines();
+  for (size_t i = std::min(window.logFrom, log.size()); i < log.size(); ++i)
+    out.push_back({log[i].time, "log", log[i].text});
   return out;
+}
+
+std::string windowName(const ExpectWindow& window) {
+  return window.fromStart ? std::string("since the start") : fmt::format("since {:.3f} s", window.since);
 }
 
 // A trace line is searched as it prints, kind and text ("pref set \"Coins\""),
@@ -253,18 +268,19 @@ bool lineContains(Lines which, const eng::TraceLine& line, const std::string& te
   return fmt::format("{} {}", line.kind, line.text).find(text) != std::string::npos;
 }
 
-Outcome findLine(Lines which, bool wanted, const std::string& text) {
-  const std::vector<eng::TraceLine> lines = linesOf(which);
+Outcome findLine(Lines which, bool wanted, const std::string& text, const ExpectWindow& window) {
+  const std::vector<eng::TraceLine> lines = linesOf(which, window);
   const std::string_view noun = which == Lines::Log ? "log" : "trace";
   const auto hit =
       std::find_if(lines.begin(), lines.end(), [&](const eng::TraceLine& l) { return lineContains(which, l, text); });
   const bool found = hit != lines.end();
   if (found == wanted) return Outcome::done();
   if (found)
-    return Outcome::failed(
-        fmt::format("expected no {} line containing {}, found {}", noun, eng::quoteText(text), eng::formatTrace(*hit)));
-  std::string detail = fmt::format("expected a {} line containing {}, found none in {} {} {}", noun,
-                                   eng::quoteText(text), lines.size(), noun, lines.size() == 1 ? "line" : "lines");
+    return Outcome::failed(fmt::format("expected no {} line containing {} in lines {}, found {}", noun,
+                                       eng::quoteText(text), windowName(window), eng::formatTrace(*hit)));
+  std::string detail =
+      fmt::format("expected a {} line containing {}, found none in {} {} {} {}", noun, eng::quoteText(text),
+                  lines.size(), noun, lines.size() == 1 ? "line" : "lines", windowName(window));
   if (!lines.empty()) {
     const size_t shown = std::min(lines.size(), kLinesShown);
     detail += fmt::format("; the last {}:", shown);
@@ -277,7 +293,7 @@ template <Lines which, bool wanted>
 Action parseFind(Args& a) {
   std::string text = a.text("TEXT").value;
   if (text.empty()) throw BadLine("the text to look for is empty");
-  return [text = std::move(text)](ScriptHost&) { return findLine(which, wanted, text); };
+  return [text = std::move(text)](ScriptHost& h) { return findLine(which, wanted, text, h.window()); };
 }
 
 bool prefMatches(const eng::PrefValue& stored, const std::string& wanted) {
@@ -347,13 +363,278 @@ Action parseAxis(Args& a) {
   };
 }
 
+// ads fill|nofill|fail-show [FORMAT]: how the advertising kit fills, for
+// every format or for one.
 Action parseAds(Args& a) {
-  const std::string text = a.word("fill|nofill|fail-show");
-  a.end();
+  const std::string text = a.word("fill|nofill|fail-show|close");
+  if (text == "close") {
+    const std::string how = a.word("earned|early");
+    a.end();
+    if (how != "earned" && how != "early") throw BadLine(fmt::format("'{}' is neither earned nor early", how));
+    return [earned = how == "earned"](ScriptHost&) {
+      if (eng::kits::fakes().ads.closeShowing(earned)) return Outcome::done();
+      return Outcome::failed("no full-screen advert is on screen to close");
+    };
+  }
   const auto fill = eng::kits::parseAdFill(text);
-  if (!fill) throw BadLine(fmt::format("'{}' is not fill, nofill or fail-show", text));
-  return [fill = *fill](ScriptHost&) {
-    eng::kits::fakes().ads.setFill(fill);
+  if (!fill) throw BadLine(fmt::format("'{}' is not fill, nofill, fail-show or close", text));
+  if (a.atEnd()) {
+    return [fill = *fill](ScriptHost&) {
+      eng::kits::fakes().ads.setFill(fill);
+      return Outcome::done();
+    };
+  }
+  const std::string name = a.word("FORMAT");
+  a.end();
+  static constexpr std::pair<std::string_view, eng::kits::AdFormat> kFormats[] = {
+      {"banner", eng::kits::AdFormat::Banner},     {"interstitial", eng::kits::AdFormat::Interstitial},
+      {"rewarded", eng::kits::AdFormat::Rewarded}, {"app-open", eng::kits::AdFormat::AppOpen},
+      {"rect", eng::kits::AdFormat::MediumRectangle},
+  };
+  for (const auto& [formatName, format] : kFormats)
+    if (formatName == name)
+      return [fill = *fill, format = format](ScriptHost&) {
+        eng::kits::fakes().ads.setFill(format, fill);
+        return Outcome::done();
+      };
+  throw BadLine(fmt::format("'{}' is not an advert format (banner, interstitial, rewarded, app-open or rect)",
+                            name));
+}
+
+// app background|foreground: the player leaves the game for another
+// application and comes back. Leaving takes the focus, then pauses;
+// coming back resumes, then gives the focus back; the advertising kit hears
+// of both.
+Action parseApp(Args& a) {
+  const std::string state = a.word("background|foreground");
+  a.end();
+  if (state != "background" && state != "foreground")
+    throw BadLine(fmt::format("'{}' is neither background nor foreground", state));
+  return [background = state == "background"](ScriptHost& h) {
+    eng::Trace::emit("input", background ? "app background" : "app foreground");
+    if (background) {
+      h.world().sendApplicationFocus(false);
+      h.world().sendApplicationPause(true);
+    } else {
+      h.world().sendApplicationPause(false);
+      h.world().sendApplicationFocus(true);
+    }
+    eng::kits::fakes().ads.changeAppState(background ? eng::kits::AppState::Background
+                                                     : eng::kits::AppState::Foreground);
+    return Outcome::done();
+  };
+}
+
+// remote set KEY VALUE: a value the remote-configuration service holds (the
+// next successful fetch brings it); remote fetch ok|fail: how fetches end.
+Action parseRemoteSet(Args& a) {
+  std::string key = a.word("KEY");
+  std::string value = a.text("VALUE").value;
+  return [key = std::move(key), value = std::move(value)](ScriptHost&) {
+    eng::kits::fakes().remoteConfig.setServiceValue(key, value);
+    return Outcome::done();
+  };
+}
+
+Action parseRemoteFetch(Args& a) {
+  const std::string how = a.word("ok|fail");
+  a.end();
+  if (how != "ok" && how != "fail") throw BadLine(fmt::format("'{}' is neither ok nor fail", how));
+  return [ok = how == "ok"](ScriptHost&) {
+    eng::kits::fakes().remoteConfig.setFetchOutcome(ok ? eng::kits::FetchStatus::Success
+                                                       : eng::kits::FetchStatus::Failure);
+    return Outcome::done();
+  };
+}
+
+// clock set ISO-UTC · clock offset HOURS · clock advance SECONDS: the
+// device's calendar clock, which runs on with the frames from there.
+eng::Calendar::Instant instantFrom(const std::string& text) {
+  const eng::Calendar::Parsed parsed = eng::Calendar::parseIso8601(text);
+  if (!parsed) throw BadLine(parsed.error + " (e.g. 2026-12-27T18:30:00Z)");
+  return *parsed.utc;
+}
+
+Action parseClockSet(Args& a) {
+  const std::string text = a.word("ISO-UTC");
+  a.end();
+  return [utc = instantFrom(text)](ScriptHost&) {
+    eng::Calendar::setUtcNow(utc);
+    eng::Trace::emit("input", "clock set " + eng::Calendar::roundTrip(utc));
+    return Outcome::done();
+  };
+}
+
+Action parseClockOffset(Args& a) {
+  const std::string text = a.word("HOURS");
+  a.end();
+  const auto hours = parseNumber(text);
+  const double minutes = hours ? *hours * 60 : 0;
+  if (!hours || std::abs(*hours) > 14 || std::abs(minutes - std::round(minutes)) > 1e-6)
+    throw BadLine(fmt::format("'{}' is not an offset in hours from -14 to 14 (whole minutes: 5.5, -3.75)",
+                              text));
+  return [offset = std::chrono::minutes(static_cast<int>(std::lround(minutes))), text](ScriptHost&) {
+    eng::Calendar::setLocalOffset(offset);
+    eng::Trace::emit("input", "clock offset " + text);
+    return Outcome::done();
+  };
+}
+
+Action parseClockAdvance(Args& a) {
+  const std::string text = a.word("SECONDS");
+  a.end();
+  constexpr double kTenThousandYears = 3.2e11;
+  const auto seconds = parseNumber(text);
+  if (!seconds || std::abs(*seconds) > kTenThousandYears)
+    throw BadLine(fmt::format("'{}' is not a number of seconds", text));
+  return [s = *seconds, text](ScriptHost&) {
+    const auto now = eng::Calendar::utcNow();
+    const auto step = std::chrono::duration_cast<eng::Calendar::Duration>(std::chrono::duration<double>(s));
+    if ((s > 0 && now > eng::Calendar::latest() - step) || (s < 0 && now < eng::Calendar::earliest() - step))
+      return Outcome::failed(fmt::format("the clock at {} cannot move {} s: past the years 1 to 9999",
+                                         eng::Calendar::roundTrip(now), text));
+    eng::Calendar::advance(s);
+    eng::Trace::emit("input", "clock advance " + text);
+    return Outcome::done();
+  };
+}
+
+// web time ISO|error|offline: what the web answers a world-time request
+// with: that time (in the service's form, at the offset given), a server
+// error, or no connection at all.
+Action parseWebTime(Args& a) {
+  const std::string text = a.word("ISO|error|offline");
+  a.end();
+  auto& web = eng::kits::fakes().web;
+  if (text == "error")
+    return [&web](ScriptHost&) {
+      web.setError("HTTP/1.1 500 Internal Server Error");
+      return Outcome::done();
+    };
+  if (text == "offline")
+    return [&web](ScriptHost&) {
+      web.setError("Cannot connect to destination host");
+      return Outcome::done();
+    };
+  const eng::Calendar::Parsed parsed = eng::Calendar::parseIso8601(text);
+  if (!parsed)
+    throw BadLine(parsed.error + " (a time such as 2026-12-27T13:30:00-05:00, error or offline)");
+  // The service writes six fraction digits: "2026-12-27T13:30:00.000000-05:00".
+  std::string answer = eng::Calendar::roundTripLocal(*parsed.utc, parsed.offset);
+  answer.erase(26, 1);
+  return [&web, answer](ScriptHost&) {
+    web.setTime(answer);
+    return Outcome::done();
+  };
+}
+
+// slide NAME VALUE: the player drags a slider to a value (its change event
+// fires); type NAME TEXT: the player types into an input field.
+template <class T>
+T* findControl(eng::World& world, std::string_view name) {
+  T* found = nullptr;
+  for (T* candidate : world.findObjectsOfType<T>(true)) {
+    if (candidate->gameObject().name != name || candidate->gameObject().isDestroying()) continue;
+    if (!found || (candidate->clickStatus() == eng::ClickStatus::Clicked &&
+                   found->clickStatus() != eng::ClickStatus::Clicked))
+      found = candidate;
+  }
+  return found;
+}
+
+Action parseSlide(Args& a) {
+  std::string name = a.word("NAME");
+  const std::string text = a.word("VALUE");
+  a.end();
+  const auto value = parseNumber(text);
+  if (!value || std::abs(*value) > std::numeric_limits<float>::max())
+    throw BadLine(fmt::format("'{}' is not a slider value", text));
+  return [name = std::move(name), v = static_cast<float>(*value), text](ScriptHost& h) {
+    eng::Trace::emit("input", fmt::format("slide {} {}", name, text));
+    eng::Slider* slider = findControl<eng::Slider>(h.world(), name);
+    const eng::ClickStatus status = slider ? slider->drag(v) : eng::ClickStatus::NotFound;
+    if (status == eng::ClickStatus::Clicked) return Outcome::done();
+    return Outcome::failed(fmt::format("the slider {} could not be moved: {}", eng::quoteText(name),
+                                       eng::toString(status)));
+  };
+}
+
+Action parseType(Args& a) {
+  std::string name = a.word("NAME");
+  std::string text = a.text("TEXT").value;
+  return [name = std::move(name), text = std::move(text)](ScriptHost& h) {
+    eng::Trace::emit("input", fmt::format("type {} {}", name, eng::quoteText(text)));
+    eng::InputField* field = findControl<eng::InputField>(h.world(), name);
+    const eng::ClickStatus status = field ? field->type(text) : eng::ClickStatus::NotFound;
+    if (status == eng::ClickStatus::Clicked) return Outcome::done();
+    return Outcome::failed(fmt::format("the input field {} could not be typed into: {}", eng::quoteText(name),
+                                       eng::toString(status)));
+  };
+}
+
+// touch down|move|up ID X Y: one finger on the screen (screen units, origin
+// bottom-left); drag NAME DX DY: a finger drags a UI object by that much.
+constexpr float kMaxScreen = 100000;
+
+float coordinate(const std::string& text, std::string_view what) {
+  const auto value = parseNumber(text);
+  if (!value || std::abs(*value) > kMaxScreen)
+    throw BadLine(fmt::format("{} '{}' is not a screen coordinate (within +-{})", what, text,
+                              kMaxScreen));
+  return static_cast<float>(*value);
+}
+
+Action parseTouchScreen(Args& a) {
+  const std::string step = a.word("down|move|up");
+  const std::string idText = a.word("ID");
+  const float x = coordinate(a.word("X"), "X");
+  const float y = coordinate(a.word("Y"), "Y");
+  a.end();
+  TouchStep kind;
+  if (step == "down")
+    kind = TouchStep::Down;
+  else if (step == "move")
+    kind = TouchStep::Move;
+  else if (step == "up")
+    kind = TouchStep::Up;
+  else
+    throw BadLine(fmt::format("'{}' is not down, move or up", step));
+  const auto id = parseInteger(idText);
+  if (!id || *id < 0 || *id > kMaxFinger)
+    throw BadLine(fmt::format("finger '{}' is not a whole number from 0 to {}", idText, kMaxFinger));
+  return [kind, id = static_cast<int>(*id), x, y](ScriptHost& h) {
+    touchScreen(h.world(), kind, id, {x, y});
+    return Outcome::done();
+  };
+}
+
+Action parseDrag(Args& a) {
+  std::string name = a.word("NAME");
+  const float dx = coordinate(a.word("DX"), "DX");
+  const float dy = coordinate(a.word("DY"), "DY");
+  a.end();
+  return [name = std::move(name), dx, dy](ScriptHost& h) {
+    eng::Trace::emit("input", fmt::format("drag {} {} {}", name, dx, dy));
+    const std::string problem = dragObject(h.world(), name, {dx, dy});
+    return problem.empty() ? Outcome::done() : Outcome::failed(problem);
+  };
+}
+
+// key down|up NAME: a keyboard key, as developer scripts read it ("space",
+// "left ctrl").
+template <bool down>
+Action parseKey(Args& a) {
+  std::string name = a.text("NAME").value;
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || (c >= 'A' && c <= 'Z'))
+      throw BadLine(fmt::format("key {} is not a key name (lower case, as written on the key: space, left ctrl, a)",
+                                eng::quoteText(name)));
+  return [name = std::move(name)](ScriptHost& h) {
+    auto& device = h.world().system<eng::DeviceInput>();
+    if (down)
+      device.pressKey(name);
+    else
+      device.releaseKey(name);
     return Outcome::done();
   };
 }
@@ -420,7 +701,21 @@ constexpr std::array kVerbs{
     Verb{"release", "NAME", false, parseTouch<&eng::TouchControls::release>},
     Verb{"tap", "NAME", false, parseTouch<&eng::TouchControls::tap>},
     Verb{"axis", "NAME VALUE", false, parseAxis},
-    Verb{"ads", "fill|nofill|fail-show", false, parseAds},
+    Verb{"ads", "fill|nofill|fail-show [banner|interstitial|rewarded|app-open|rect] | close earned|early", false,
+         parseAds},
+    Verb{"app", "background|foreground", false, parseApp},
+    Verb{"remote set", "KEY VALUE", false, parseRemoteSet},
+    Verb{"remote fetch", "ok|fail", false, parseRemoteFetch},
+    Verb{"clock set", "ISO-UTC", false, parseClockSet},
+    Verb{"clock offset", "HOURS", false, parseClockOffset},
+    Verb{"clock advance", "SECONDS", false, parseClockAdvance},
+    Verb{"web time", "ISO|error|offline", false, parseWebTime},
+    Verb{"slide", "NAME VALUE", false, parseSlide},
+    Verb{"type", "NAME TEXT", false, parseType},
+    Verb{"touch", "down|move|up ID X Y", false, parseTouchScreen},
+    Verb{"drag", "NAME DX DY", false, parseDrag},
+    Verb{"key down", "NAME", false, parseKey<true>},
+    Verb{"key up", "NAME", false, parseKey<false>},
     Verb{"consent", "STATUS|error|no-form|load-error|show-error|choice STATUS", false, parseConsent},
     Verb{"expect scene", "NAME|INDEX", true, parseExpectScene},
     Verb{"expect log", "TEXT", true, parseFind<Lines::Log, true>},
@@ -457,6 +752,9 @@ const Verb& findVerb(Args& a) {
 Script Script::parse(std::string_view source, std::string file) {
   Script script;
   script.file_ = std::move(file);
+  // Editors on some systems begin a UTF-8 file with a byte-order mark.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
   int number = 0;
   while (!source.empty()) {
     const size_t eol = std::min(source.size(), source.find('\n'));
@@ -476,7 +774,8 @@ Script Script::parse(std::string_view source, std::string file) {
       if (verb)
         problem = fmt::format("{}: {} (usage: {}{}{})", verb->name, problem, verb->name,
                               verb->arguments.empty() ? "" : " ", verb->arguments);
-      script.errors_.push_back({number, std::move(problem)});
+      // The line may hold any byte: the report shows control bytes escaped.
+      script.errors_.push_back({number, eng::escapeControls(problem)});
     }
   }
   return script;

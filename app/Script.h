@@ -3,10 +3,18 @@
 //
 //   wait SECONDS · frames N · network on|off ·
 //   pref set KEY int|float|string VALUE · pref dump ·
+//   click NAME · press|release|tap NAME · axis NAME VALUE ·
+//   slide NAME VALUE · type NAME TEXT · touch down|move|up ID X Y ·
+//   drag NAME DX DY · key down|up NAME ·
+//   ads fill|nofill|fail-show [FORMAT] · ads close earned|early ·
+//   consent ... · app background|foreground ·
+//   remote set KEY VALUE · remote fetch ok|fail ·
+//   clock set ISO-UTC · clock offset HOURS · clock advance SECONDS ·
+//   web time ISO|error|offline ·
 //   expect scene NAME|INDEX · expect log TEXT · expect nolog TEXT ·
 //   expect trace TEXT · expect notrace TEXT · expect pref KEY VALUE
 //
-// Blank lines are skipped. A '#' that begins a word (outside a quoted string)
+// Blank lines are skipped, and a UTF-8 byte-order mark at the start. A '#' that begins a word (outside a quoted string)
 // starts a comment running to the end of the line. A word may be written as a
 // double-quoted string with \" \\ and \n escapes (keys with spaces:
 // `pref set "FN Scar" string Purchased`); TEXT, NAME and string VALUEs are
@@ -14,6 +22,10 @@
 // blanks at either end. A quoted NAME is always a scene name, never an index.
 // `expect log` looks for TEXT in the log lines' texts; `expect trace` in the
 // trace lines as printed without their time ("pref set \"Coins\" int 5").
+// Both (and their `no` forms) look only at the lines written since the
+// previous group of expectations: consecutive `expect` lines form a group,
+// and the first group looks from the start. So a line logged long ago
+// cannot satisfy a later check.
 //
 // The whole file is parsed before anything runs, so a typo on the last line
 // is reported before the game starts. Lines before the first `wait` or
@@ -48,10 +60,22 @@ struct Outcome {
   static Outcome stopped(std::string detail) { return {Status::Stopped, std::move(detail)}; }
 };
 
+/// The lines an `expect log|nolog|trace|notrace` looks at: those written
+/// since the previous group of expectations ran (a group is consecutive
+/// `expect` lines; the first group looks from the start).
+struct ExpectWindow {
+  size_t logFrom = 0;    ///< first index into the log's lines
+  size_t traceFrom = 0;  ///< first index into the trace's lines
+  double since = 0;      ///< simulated seconds when the window opened
+  bool fromStart = true;
+};
+
 /// What commands act on: the running game, and the way to advance it.
 class ScriptHost {
  public:
   virtual ~ScriptHost() = default;
+  /// The window expectations of the running group look at.
+  virtual ExpectWindow window() const { return {}; }
   virtual eng::World& world() = 0;
   virtual std::ostream& out() = 0;
   virtual Outcome stepFrames(int64_t frames) = 0;

@@ -1,6 +1,7 @@
 // Per-frame cost of the kernel's loop.
 #include <benchmark/benchmark.h>
 
+#include "bench/Budget.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -37,15 +38,33 @@ class Ticker : public eng::Behaviour {
   }
 };
 
-void BM_FrameWithWaitingRoutines(benchmark::State& state) {
-  eng::World world;
-  for (int i = 0; i < state.range(0); ++i) {
+void startTickers(eng::World& world, int64_t count) {
+  for (int64_t i = 0; i < count; ++i) {
     auto& t = world.create("R").addComponent<Ticker>();
     t.startRoutine(t.Loop());
   }
   world.step();
+}
+
+void BM_FrameWithWaitingRoutines(benchmark::State& state) {
+  eng::World world;
+  startTickers(world, state.range(0));
   for (auto _ : state) world.step();
 }
 BENCHMARK(BM_FrameWithWaitingRoutines)->Arg(1000);
+
+// The budget: a frame with 1,000 routines waiting costs under 10 us. Each
+// run steps 3,000 frames (every routine comes due 100 times); the median of
+// the runs' CPU time per frame is reported.
+void BM_WaitingRoutinesBudget(benchmark::State& state) {
+  constexpr int kRuns = 9;
+  eng::World world;
+  startTickers(world, 1000);
+  double perFrame = 0;
+  for (auto _ : state) perFrame = bench::medianCpuSecondsPerCall([&] { world.step(); }, kRuns, 3000);
+  state.counters["us_per_frame"] = perFrame * 1e6;
+  bench::reportCost("a frame with 1,000 waiting routines", perFrame, 10e-6, kRuns);
+}
+BENCHMARK(BM_WaitingRoutinesBudget)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,20 +1,21 @@
 // Path query budget: the engine's path query costs at most 1.15x raw Detour
 // (nearest polygons, findPath, findStraightPath) on the same mesh and the
-// same endpoints. BM_NavPathRatio times both in one run and reports
-// engine_over_raw. BM_NavAgentsFrame is a match's worth of soldiers walking,
-// for the per-frame budget.
+// same endpoints. BM_NavPathRatio measures the budget: the median of
+// interleaved runs on CPU time (bench/Budget.h). BM_NavAgentsFrame is a
+// match's worth of soldiers walking, for the per-frame budget.
+//
+// Each benchmark bakes the mesh in a world of its own, once per run.
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
+#include "bench/Budget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/nav/Map.h"
@@ -25,7 +26,7 @@ namespace {
 
 using eng::Vec3;
 
-// The test map's mesh, baked once for every benchmark.
+// A world holding the test map's mesh.
 struct NavFixture {
   eng::World world;
   eng::NavMeshWorld* nav = nullptr;
@@ -45,11 +46,6 @@ struct NavFixture {
     }
   }
 };
-
-NavFixture& fixture() {
-  static NavFixture f;
-  return f;
-}
 
 struct Trip {
   Vec3 from, to;
@@ -96,7 +92,7 @@ class RawQuery {
 };
 
 void BM_NavPathEngine(benchmark::State& state) {
-  NavFixture& f = fixture();
+  NavFixture f;
   eng::NavPath path;
   size_t i = 0;
   for (auto _ : state) {
@@ -109,45 +105,45 @@ void BM_NavPathEngine(benchmark::State& state) {
 BENCHMARK(BM_NavPathEngine);
 
 void BM_NavPathRawDetour(benchmark::State& state) {
-  RawQuery raw(fixture());
+  NavFixture f;
+  RawQuery raw(f);
   size_t i = 0;
   for (auto _ : state) benchmark::DoNotOptimize(raw.run(kTrips[i++ % kTrips.size()]));
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_NavPathRawDetour);
 
-// Both queries, interleaved in blocks so that drift in the machine's speed
-// lands on both alike; the counter is engine time over raw time.
+// Both queries over the same trips, in turns.
 void BM_NavPathRatio(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
-  NavFixture& f = fixture();
+  NavFixture f;
   RawQuery raw(f);
   eng::NavPath path;
   constexpr int kBlock = 200;
-  Clock::duration engineTime{}, rawTime{};
+  bench::RatioRuns runs;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    for (int i = 0; i < kBlock; ++i) {
-      const Trip& t = kTrips[i % kTrips.size()];
-      f.nav->calculatePath(t.from, t.to, path);
-      benchmark::DoNotOptimize(path.corners.data());
-    }
-    auto t1 = Clock::now();
-    for (int i = 0; i < kBlock; ++i) benchmark::DoNotOptimize(raw.run(kTrips[i % kTrips.size()]));
-    auto t2 = Clock::now();
-    engineTime += t1 - t0;
-    rawTime += t2 - t1;
+    runs = bench::interleavedRatio(
+        [&] {
+          for (int i = 0; i < kBlock; ++i) {
+            const Trip& t = kTrips[i % kTrips.size()];
+            f.nav->calculatePath(t.from, t.to, path);
+            benchmark::DoNotOptimize(path.corners.data());
+          }
+        },
+        [&] {
+          for (int i = 0; i < kBlock; ++i) benchmark::DoNotOptimize(raw.run(kTrips[i % kTrips.size()]));
+        },
+        9, 40);
   }
-  const double ratio = rawTime.count() > 0 ? static_cast<double>(engineTime.count()) / rawTime.count() : 0.0;
-  state.counters["engine_over_raw"] = ratio;
-  state.SetLabel(ratio <= 1.15 ? "within 1.15x" : "OVER 1.15x");
+  state.counters["engine_over_raw"] = runs.median;
+  state.SetLabel(runs.median <= 1.15 ? "median within 1.15x" : "median OVER 1.15x");
+  bench::reportRatio("navigation path query, engine over raw Detour", runs, 1.15);
 }
-BENCHMARK(BM_NavPathRatio);
+BENCHMARK(BM_NavPathRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Eight soldiers running between the map's spawn points, a new goal as each
 // arrives: one frame of the world, navigation and all.
 void BM_NavAgentsFrame(benchmark::State& state) {
-  NavFixture& f = fixture();
+  NavFixture f;
   std::vector<eng::NavMeshAgent*> agents;
   for (int i = 0; i < 8; ++i) {
     eng::GameObject& o = f.world.create("Soldier");
@@ -160,8 +156,6 @@ void BM_NavAgentsFrame(benchmark::State& state) {
       if (!a->pathPending() && a->remainingDistance() <= 0.5f) a->setDestination(kTrips[next++ % kTrips.size()].to);
     f.world.step();
   }
-  for (eng::NavMeshAgent* a : agents) f.world.destroy(&a->gameObject());
-  f.world.step();
 }
 BENCHMARK(BM_NavAgentsFrame);
 

@@ -1,19 +1,19 @@
 // Ray cast budget: the engine's Physics::raycast costs at most 1.15x a raw
 // Bullet rayTest on the same world (the same colliders, the same rays, the
 // same Bullet ray algorithm). BM_RaycastEngine and BM_RaycastRawBullet time
-// each alone; BM_RaycastRatio times both in one run and reports
-// engine_over_raw, which is printed again when the program ends.
+// each alone; BM_RaycastRatio measures the budget: the median of interleaved
+// runs on CPU time (bench/Budget.h), printed again when the program ends.
+//
+// Each benchmark builds the field in a world of its own, once per run.
 
 #include <benchmark/benchmark.h>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <chrono>
-#include <cstdio>
-#include <memory>
 #include <vector>
 
+#include "bench/Budget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -25,8 +25,7 @@ namespace {
 
 using eng::Vec3;
 
-// Far from the origin, so the field stays apart from whatever else a shared
-// world holds.
+// Away from the origin, as a level's far corner would be.
 constexpr Vec3 kFieldOrigin{5000.0f, 0.0f, 0.0f};
 constexpr int kRows = 20, kColumns = 16;  // 320 boxes
 constexpr float kRayLength = 60.0f;
@@ -65,23 +64,13 @@ std::vector<Ray> makeRays() {
   return rays;
 }
 
-// The field lives in a world of its own when no other world exists (worlds
-// are one at a time); otherwise it joins the one there is, once.
-template <class Fn>
-void withField(Fn fn) {
-  static const std::vector<Ray> rays = makeRays();
-  if (eng::World::exists()) {
-    static bool built = false;
-    eng::World& world = eng::World::current();
-    if (!built) buildField(world);
-    built = true;
-    fn(eng::PhysicsWorld::current(), rays);
-    return;
-  }
+// A world holding the field and nothing else, and the rays shot through it.
+struct Field {
   eng::World world;
-  buildField(world);
-  fn(eng::PhysicsWorld::current(), rays);
-}
+  std::vector<Ray> rays;
+  Field() : rays(makeRays()) { buildField(world); }
+  btCollisionWorld& bullet() { return eng::PhysicsWorld::current().bulletWorld(); }
+};
 
 bool engineRay(const Ray& r, eng::RaycastHit& hit) {
   return eng::Physics::raycast(r.origin, r.direction, hit, kRayLength);
@@ -99,80 +88,53 @@ bool rawRay(btCollisionWorld& world, const Ray& r, btVector3& point) {
 }
 
 void BM_RaycastEngine(benchmark::State& state) {
-  withField([&](eng::PhysicsWorld&, const std::vector<Ray>& rays) {
-    size_t i = 0;
-    int hits = 0;
-    eng::RaycastHit hit;
-    for (auto _ : state) {
-      hits += engineRay(rays[i++ % rays.size()], hit);
-      benchmark::DoNotOptimize(hit);
-    }
-    state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
-  });
+  Field field;
+  size_t i = 0;
+  int hits = 0;
+  eng::RaycastHit hit;
+  for (auto _ : state) {
+    hits += engineRay(field.rays[i++ % field.rays.size()], hit);
+    benchmark::DoNotOptimize(hit);
+  }
+  state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RaycastEngine);
 
 void BM_RaycastRawBullet(benchmark::State& state) {
-  withField([&](eng::PhysicsWorld& physics, const std::vector<Ray>& rays) {
-    btCollisionWorld& world = physics.bulletWorld();
-    size_t i = 0;
-    btVector3 point;
-    for (auto _ : state) {
-      benchmark::DoNotOptimize(rawRay(world, rays[i++ % rays.size()], point));
-      benchmark::DoNotOptimize(point);
-    }
-  });
+  Field field;
+  btCollisionWorld& world = field.bullet();
+  size_t i = 0;
+  btVector3 point;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rawRay(world, field.rays[i++ % field.rays.size()], point));
+    benchmark::DoNotOptimize(point);
+  }
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RaycastRawBullet);
 
-// The last ratio measured, printed when the program ends.
-struct RatioLine {
-  double ratio = 0;
-  ~RatioLine() {
-    if (ratio > 0)
-      std::printf("physics raycast: engine %.3fx raw Bullet rayTest (goal <= 1.15x): %s\n", ratio,
-                  ratio <= 1.15 ? "within budget" : "OVER BUDGET");
-  }
-} gRatioLine;
-
+// Every ray of the field by the engine, then by raw Bullet, in turns.
 void BM_RaycastRatio(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
-  Clock::duration engineTime{}, rawTime{};
-  withField([&](eng::PhysicsWorld& physics, const std::vector<Ray>& rays) {
-    btCollisionWorld& world = physics.bulletWorld();
-    eng::RaycastHit hit;
-    btVector3 point;
-    bool engineFirst = true;
-    for (auto _ : state) {
-      // Both over every ray, taking turns at going first, so that neither
-      // gets the warmer cache.
-      auto runEngine = [&] {
-        const auto t0 = Clock::now();
-        for (const Ray& r : rays) benchmark::DoNotOptimize(engineRay(r, hit));
-        engineTime += Clock::now() - t0;
-      };
-      auto runRaw = [&] {
-        const auto t0 = Clock::now();
-        for (const Ray& r : rays) benchmark::DoNotOptimize(rawRay(world, r, point));
-        rawTime += Clock::now() - t0;
-      };
-      if (engineFirst) {
-        runEngine();
-        runRaw();
-      } else {
-        runRaw();
-        runEngine();
-      }
-      engineFirst = !engineFirst;
-    }
-  });
-  const double ratio = rawTime.count() > 0 ? static_cast<double>(engineTime.count()) / rawTime.count() : 0.0;
-  state.counters["engine_over_raw"] = ratio;
-  state.SetLabel(ratio <= 1.15 ? "within 1.15x" : "OVER 1.15x");
-  gRatioLine.ratio = ratio;
+  Field field;
+  btCollisionWorld& world = field.bullet();
+  eng::RaycastHit hit;
+  btVector3 point;
+  bench::RatioRuns runs;
+  for (auto _ : state) {
+    runs = bench::interleavedRatio(
+        [&] {
+          for (const Ray& r : field.rays) benchmark::DoNotOptimize(engineRay(r, hit));
+        },
+        [&] {
+          for (const Ray& r : field.rays) benchmark::DoNotOptimize(rawRay(world, r, point));
+        },
+        9, 16);
+  }
+  state.counters["engine_over_raw"] = runs.median;
+  state.SetLabel(runs.median <= 1.15 ? "median within 1.15x" : "median OVER 1.15x");
+  bench::reportRatio("physics raycast, engine over raw Bullet rayTest", runs, 1.15);
 }
-BENCHMARK(BM_RaycastRatio);
+BENCHMARK(BM_RaycastRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

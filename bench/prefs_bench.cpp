@@ -1,14 +1,17 @@
 // Preference store budgets: a durable write at most 50 us, a read from memory
-// at most 100 ns.
+// at most 100 ns. A purchase (a batch of two writes) is one transaction, and
+// the run's before/after comparison of a big store is one pass.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefChanges.h"
 #include "engine/prefs/PrefStore.h"
 
 namespace {
@@ -66,5 +69,32 @@ void BM_PrefGetString(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(store->getString("Gun1"));
 }
 BENCHMARK(BM_PrefGetString);
+
+void BM_PrefBatchPurchase(benchmark::State& state) {
+  BenchStore store;
+  int value = 0;
+  for (auto _ : state) {
+    ++value;
+    store->batch([&] {
+      store->setString("Gun1", (value & 1) ? "Purchased" : "Locked");
+      store->setInt("PlayerCash", value);
+    });
+    if ((value & 1023) == 0) eng::Trace::clear();
+  }
+}
+BENCHMARK(BM_PrefBatchPurchase);
+
+// A store of 200,000 entries of which every tenth changed during the run.
+void BM_PrefChangesOfABigStore(benchmark::State& state) {
+  eng::PrefEntries before, after;
+  for (int i = 0; i < 200'000; ++i) {
+    char key[16];
+    std::snprintf(key, sizeof key, "key%07d", i);
+    before.emplace_back(key, i);
+    after.emplace_back(key, i % 10 == 0 ? i + 1 : i);
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(eng::changesBetween(before, after));
+}
+BENCHMARK(BM_PrefChangesOfABigStore)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,37 +1,66 @@
 #include "content/Content.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
+#include "content/Validation.h"
+#include "content/scenes/ClassicLevelTable.h"
 #include "content/scenes/FiringRangeScene.h"
 #include "content/scenes/KernelTestScene.h"
+#include "content/scenes/LevelScenes.h"
 #include "content/scenes/PlayerTestScene.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/GamePlayTemplate.h"
 #include "content/templates/PlayerRig.h"
+#include "content/templates/RangeProps.h"
 #include "engine/core/World.h"
 #include "engine/kits/Settings.h"
 
 namespace content {
 
 void registerAll(eng::World& world) {
-  // A bad settings file stops the load here, naming the file and the field.
+  // A bad table or map stops here, before the first frame, not when a scene
+  // that needs it loads.
+  validateAll();
+  // A bad settings file or data table stops the load here, naming the file
+  // and the field.
   const auto settings =
       std::make_shared<const eng::kits::Settings>(eng::kits::loadSettings(std::string(QM_CONTENT_DIR) + "/settings.json"));
+  RangePropsLoad props = RangeProps::load(std::string(QM_CONTENT_DIR) + "/data/range_props.json");
+  if (!props.props) throw std::runtime_error(props.error);
   defineMixers(world);
 
-  eng::BuildList& scenes = world.buildList();
-  scenes.add("Consent", [settings](eng::World& w) { buildConsentScene(w, *settings); });
-  scenes.add("Splash", [settings](eng::World& w) { buildSplashScene(w, *settings); });
-  const int menu = scenes.add("Main Menu", buildMenuScene);
-  scenes.alias("NewGameplay_ORG", menu);
-  scenes.add(kKernelTestScene, buildKernelTest);
-
-  // The first-person player on its proving ground.
+  // The templates: the first-person player alone, and the gameplay template
+  // every first-person level (and the firing range) builds its copy from.
   world.defineTemplate(kPlayerRigTemplate, buildPlayerRig);
-  scenes.add(kPlayerTestScene, buildPlayerTest);
+  defineGamePlayTemplate(world, *props.props, classicLevelTable().enemyTotals());
 
+  // The build list of the game.
+  eng::BuildList& scenes = world.buildList();
+  scenes.add("Consent", [settings](eng::World& w) { buildConsentScene(w, *settings); });     // 0
+  scenes.add("Splash", [settings](eng::World& w) { buildSplashScene(w, *settings); });       // 1
+  const int menu = scenes.add("Main Menu", buildMenuScene);                                  // 2
+  scenes.alias("NewGameplay_ORG", menu);
+  scenes.add("Guns And Inapps", buildPlaceholderScene);                                     // 3
+  scenes.add(kLoadingScene, buildLoadingScene);                                              // 4
+  scenes.add(kClassicScene, buildClassicScene);                                              // 5
+  for (int map = 1; map <= 4; ++map)                                                         // 6-9
+    scenes.add("TDM Map " + std::to_string(map), buildPlaceholderScene);
+  scenes.add("Story and Sniper mode", buildPlaceholderScene);                                // 10
+  scenes.add(kAdsScene, buildAdsScene);                                                      // 11
+  scenes.add("Map_v2_ Boss Level", buildPlaceholderScene);                                   // 12
+  scenes.add("Race Selection", buildPlaceholderScene);                                       // 13
+  scenes.add("Race Track", buildPlaceholderScene);                                           // 14
+  scenes.add("Soldier Test", buildPlaceholderScene);                                         // 15
+  scenes.add(kKernelTestScene, buildKernelTest);                                             // 16
+  // The first-person player on its proving ground.
+  scenes.add(kPlayerTestScene, buildPlayerTest);                                             // 17
   // The player's weapons on their range: hits, props, grenades and pickups.
-  scenes.add(kFiringRangeScene, buildFiringRange);
+  scenes.add(kFiringRangeScene, buildFiringRange);                                           // 18
+
+  registerClassicAutoplay();
+
 }
 
 }  // namespace content

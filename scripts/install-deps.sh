@@ -12,6 +12,7 @@ packages=(
   libglm-dev           # vectors and quaternions
   libcli11-dev         # command line
   libfmt-dev           # text formatting
+  libhowardhinnant-date-dev  # calendar dates, ISO 8601, ticks
   libgtest-dev libgmock-dev  # tests
   libbenchmark-dev     # benchmarks
 )

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "content/templates/PlayerRig.h"
+#include "content/templates/GamePlayTemplate.h"
+#include "content/templates/PoolTemplates.h"
 #include "content/templates/RangeProps.h"
 #include "content/templates/RangeTemplates.h"
 #include "engine/core/Behaviour.h"
@@ -119,7 +120,7 @@ class RangeGunner : public eng::Behaviour {
     if (!pool || !cam) return;
     const eng::Transform& view = cam->transform();
     eng::GameObject* grenade =
-        pool->SpawnPooledObj(range::kGrenadeSlot, view.position() + view.forward() * 0.5f, view.rotation());
+        pool->SpawnPooledObj(pool::kGrenadeSlot, view.position() + view.forward() * 0.5f, view.rotation());
     if (!grenade) {
       eng::Log::info("range: no grenade to throw");
       return;
@@ -219,9 +220,9 @@ class RangeProbe : public eng::Behaviour {
 
   void watchGrenades() {
     const BrelObjectPool* p = pool.get();
-    if (!p || p->objRegistry.size() <= static_cast<size_t>(range::kGrenadeSlot)) return;
+    if (!p || p->objRegistry.size() <= static_cast<size_t>(pool::kGrenadeSlot)) return;
     int detonated = 0;
-    for (const auto& copy : p->objRegistry[static_cast<size_t>(range::kGrenadeSlot)].pooledObjs)
+    for (const auto& copy : p->objRegistry[static_cast<size_t>(pool::kGrenadeSlot)].pooledObjs)
       if (const eng::GameObject* g = copy.get())
         if (const ExplosiveObject* e = g->getComponent<ExplosiveObject>(); e && e->detonated) ++detonated;
     if (detonated > grenadesGoneOff_ && !quiet_) eng::Log::info("range: grenade went off");
@@ -259,71 +260,6 @@ eng::GameObject& place(eng::World& world, const char* templ, eng::Vec3 at, const
   return *o;
 }
 
-eng::ParticleSystem& burstEffect(eng::World& world, const std::string& name, eng::Transform* parent, float perBurst,
-                                 float lifetime, float speed) {
-  eng::GameObject& o = world.create(name, parent);
-  eng::ParticleSystem& ps = o.addComponent<eng::ParticleSystem>();
-  ps.playOnAwake = false;
-  ps.loop = false;
-  ps.rateOverTime = perBurst;
-  ps.startLifetime = lifetime;
-  ps.startSpeed = speed;
-  ps.simulationSpace = eng::ParticleSpace::World;
-  return ps;
-}
-
-// The weapons' effects on the rig: impacts per surface, tracers, the
-// explosion, and the pool's bullet-mark slots per surface.
-void equipEffects(eng::World& world, eng::GameObject& weapons) {
-  WeaponEffects& fx = weapons.addComponent<WeaponEffects>();
-  eng::GameObject& effects = world.create("Range Effects");
-  auto impact = [&](const char* surface) {
-    eng::ParticleSystem& ps = burstEffect(world, std::string(surface) + " Impact", &effects.transform(), 6, 0.5f, 3);
-    return &ps.gameObject();
-  };
-  fx.stoneImpact = impact("Stone");
-  fx.dirtImpact = impact("Dirt");
-  fx.metalImpact = impact("Metal");
-  fx.woodImpact = impact("Wood");
-  fx.waterImpact = impact("Water");
-  fx.fleshImpact = impact("Flesh");
-  fx.glassImpact = impact("Glass");
-  fx.characterImpact = impact("Character");
-  fx.defaultImpactSounds = {eng::AudioClip("impact default", 0.3f)};
-  fx.stoneImpactSounds = {eng::AudioClip("impact stone", 0.3f)};
-  fx.metalImpactSounds = {eng::AudioClip("impact metal", 0.3f)};
-  fx.woodImpactSounds = {eng::AudioClip("impact wood", 0.3f)};
-  fx.waterImpactSounds = {eng::AudioClip("impact water", 0.3f)};
-  fx.fleshImpactSounds = {eng::AudioClip("impact flesh", 0.3f)};
-  fx.glassImpactSounds = {eng::AudioClip("impact glass", 0.3f)};
-
-  eng::GameObject& blast = world.create("Explosion", &effects.transform());
-  burstEffect(world, "Explosion Fire", &blast.transform(), 30, 0.8f, 6);
-  burstEffect(world, "Explosion Smoke", &blast.transform(), 20, 2.0f, 2);
-  fx.explosion = &blast;
-  fx.playerTracerParticles = &burstEffect(world, "Player Tracers", &effects.transform(), 1, 0.2f, 300);
-  fx.npcTracerParticles = &burstEffect(world, "NPC Tracers", &effects.transform(), 1, 0.2f, 300);
-  fx.bubbleParticles = &burstEffect(world, "Tracer Bubbles", &effects.transform(), 4, 0.6f, 1);
-
-  fx.stoneMarksID = {range::kMarkSlot};
-  fx.dirtMarksID = {range::kMarkSlot + 1};
-  fx.metalMarksID = {range::kMarkSlot + 2};
-  fx.woodMarksID = {range::kMarkSlot + 3};
-  fx.glassMarksID = {range::kMarkSlot + 4};
-}
-
-BrelObjectPool& objectPool(eng::World& world) {
-  eng::GameObject& o = world.create("Object Pool");
-  o.transform().setPosition({0, -20, 0});
-  BrelObjectPool& pool = o.addComponent<BrelObjectPool>();
-  pool.objRegistry = {
-      {range::kSound, 12, 0, false, {}},  {range::kGrenade, 4, 0, true, {}}, {range::kShell, 10, 0, true, {}},
-      {range::kMark, 8, 0, false, {}},    {range::kMark, 8, 0, false, {}},   {range::kMark, 8, 0, false, {}},
-      {range::kMark, 8, 0, false, {}},    {range::kMark, 8, 0, false, {}},
-  };
-  return pool;
-}
-
 eng::GameObject& findIn(eng::GameObject& root, const char* path) {
   eng::Transform* t = root.transform().find(path);
   if (!t) throw std::runtime_error(fmt::format("firing range: the player rig has no \"{}\"", path));
@@ -344,55 +280,27 @@ void buildFiringRange(eng::World& world) {
   const eng::Map& map = *load.map;
   map.build(world);
 
-  // Every effect shows, as on the strongest phones.
-  deviceinfo& tier = world.create("Device Info").addComponent<deviceinfo>();
-  tier.simulateAndTest = true;
-  tier.deviceLevelSimulation = 9;
-  world.create("NPC Manager").addComponent<NPCRegistry>();
-  BrelObjectPool& pool = objectPool(world);
-
-  // The player with its guns.
+  // The gameplay template, as a level builds it: the player with every gun
+  // and full reserves, the weapons' effects, pool and masks, and the hub the
+  // weapons read (the range has no level of its own: no kill counts, no
+  // slow-motion kills).
   const std::vector<eng::MapPoint>& stations = map.points("stations");
   const eng::Vec3 start = stations.empty() ? eng::Vec3(0) : stations.front().position;
-  eng::GameObject* rig = world.instantiate(kPlayerRigTemplate, start, eng::kIdentity);
-  if (!rig) throw std::runtime_error("firing range: no player rig");
-  eng::GameObject& body = findIn(*rig, "FPS Player");
-  eng::GameObject& weapons = findIn(*rig, "Weapons");
-  eng::GameObject& camera = findIn(*rig, "Camera Look/Main Camera");
-
-  // The level hub's data the weapons read (the range has no level of its
-  // own: no kill counts, no slow-motion kills).
-  AccessibleObjectsHandler& hub = world.create("Range Hub").addComponent<AccessibleObjectsHandler>();
+  eng::GameObject* copy = world.instantiate(kGamePlayTemplate, start, eng::kIdentity);
+  if (!copy) throw std::runtime_error("firing range: no gameplay template");
+  eng::GameObject& body = findIn(*copy, "Player Rig/FPS Player");
+  eng::GameObject& weapons = findIn(*copy, "Player Rig/Weapons");
+  // Every effect shows, as on the strongest phones.
+  if (deviceinfo* tier = copy->getComponentInChildren<deviceinfo>(true)) {
+    tier->simulateAndTest = true;
+    tier->deviceLevelSimulation = 9;
+  }
+  AccessibleObjectsHandler& hub = *copy->getComponentInChildren<AccessibleObjectsHandler>(true);
   hub.thereShouldBeSlomo = false;
-  hub.isgamestarted = true;
-  hub.playerData.mainCamera = camera.getComponent<eng::Camera>();
-  hub.playerData.fpsPlayerScript = body.getComponent<FPSPlayer>();
-  hub.playerData.playerWeaponScript = weapons.getComponent<PlayerWeapons>();
-  AccessibleObjectsHandler::Instance = &hub;
-  equipEffects(world, weapons);
-  for (WeaponBehavior* weapon : weapons.getComponentsInChildren<WeaponBehavior>(true)) {
-    weapon->gameObject().addComponent<WeaponShotEffects>();
-    weapon->gameObject().addComponent<WeaponViewMotion>();
-    weapon->shellRBPoolIndex = range::kShellSlot;
-    // Shots pass the player's own layers (body, blast receiver, lean collider).
-    weapon->bulletMask = eng::kDefaultRaycastLayers.without(11).without(kBlastReceiverLayer).without(20);
-    weapon->spawnShell = weapon->meleeSwingDelay == 0.0f && !weapon->unarmed;
-  }
-  // The hand grenade throws the range's pooled grenades.
-  if (eng::Transform* fragObj = weapons.transform().find("Weapon Holder/Frag Grenade")) {
-    if (WeaponBehavior* frag = fragObj->gameObject().getComponent<WeaponBehavior>()) {
-      frag->projectilePoolIndex = range::kGrenadeSlot;
-      frag->projectileForce = props.props->throwSpeed * 0.4f;
-      frag->fuseTime = props.props->fuseTime;
-      frag->ammo = 3;
-    }
-  }
-  // What explosions reach of the player.
-  eng::GameObject& receiver = world.create("Blast Receiver", &body.transform());
-  receiver.setLayer(kBlastReceiverLayer);
-  eng::SphereCollider& reach = receiver.addComponent<eng::SphereCollider>();
-  reach.setRadius(0.5f);
-  reach.setTrigger(true);
+  BrelObjectPool& pool = *copy->getComponentInChildren<BrelObjectPool>(true);
+  copy->setActive(true);
+  hub.enableHud(true);
+  if (PlayerWeapons* inventory = weapons.getComponent<PlayerWeapons>()) inventory->GiveAllWeaponsAndAmmo();
 
   // The lanes.
   RangeProbe& probe = world.create("Range Probe").addComponent<RangeProbe>();

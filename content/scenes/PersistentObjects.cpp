@@ -1,7 +1,9 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/GamePlayTemplate.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -10,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DontDest.h"
+#include "game/core/GameMixers.h"
 
 namespace content {
 namespace {
@@ -24,6 +27,7 @@ struct SourceDef {
   AudioClip clip;
   bool loop = false;
   float volume = 1.0f;
+  std::string_view mixer = kSoundsMixer;  ///< music plays through the music mixer
 };
 
 eng::AudioSource* addSource(eng::World& w, eng::GameObject& parent, const SourceDef& def) {
@@ -32,6 +36,7 @@ eng::AudioSource* addSource(eng::World& w, eng::GameObject& parent, const Source
   s.loop = def.loop;
   s.volume = def.volume;
   s.setClip(def.clip);
+  s.outputAudioMixerGroup = w.system<eng::AudioSystem>().mixerGroup(def.mixer);
   return &s;
 }
 
@@ -50,7 +55,7 @@ void addAudioManager(eng::World& w) {
   m.bulletImpactsAudioSource = source({"BulletImpactsSource", {}, false, 1.0f});
   m.lastBulletBlastAudioSource = source({"LastBulletBlastSource", AudioClip("Last_Bullet_Blast", 2.2f)});
   m.oceanFxAudioSource = source({"OceanFxSource", AudioClip("Ocean_Ambience", 60.0f), true, 0.6f});
-  m.gamePlayMusicAudioSource = source({"GamePlayMusicSource", {}, true});
+  m.gamePlayMusicAudioSource = source({"GamePlayMusicSource", {}, true, 1.0f, kMusicMixer});
   m.moveAudioSource = source({"MoveSource", AudioClip("Move_Voice", 1.1f)});
   m.reloadingAudioSource = source({"ReloadingSource", AudioClip("Reloading_Voice", 1.3f)});
   m.wooshEffectAudioSource = source({"WooshEffectSource", AudioClip("Woosh", 0.7f)});
@@ -91,8 +96,9 @@ void addAudioManager(eng::World& w) {
 void addGamePlayHolder(eng::World& w) {
   eng::GameObject& holder = w.create("DontDest");
   DontDest& d = holder.addComponent<DontDest>();
-  // The templates stay off; levels instantiate from them. Both are empty
-  // until the level code fills them.
+  // Levels build their copies from the gameplay template by name; the
+  // team-deathmatch template stays off, empty until that mode fills it.
+  d.gamePlayDataTemplate = kGamePlayTemplate;
   eng::GameObject& gamePlay = w.create("GamePlayData", &holder.transform());
   gamePlay.setActive(false);
   eng::GameObject& tdm = w.create("TDMManager", &holder.transform());
@@ -104,7 +110,11 @@ void addGamePlayHolder(eng::World& w) {
 }  // namespace
 
 void defineMixers(eng::World& world) {
-  world.system<eng::AudioSystem>().defineMixer(std::string(kGameMixer), {{"MusicVol", 0.0f}});
+  // Both at full level until the stored volumes are applied (the splash sets
+  // the sounds, the level settings the music).
+  eng::AudioSystem& audio = world.system<eng::AudioSystem>();
+  for (std::string_view name : {kMusicMixer, kSoundsMixer})
+    audio.defineMixer(std::string(name), {{.name = std::string(kMixerVolume), .defaultValue = 0.0f, .group = "Master"}});
 }
 
 void addPersistentObjects(eng::World& world) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameMixers.h"
 #include "game/core/LoadingAnimation.h"
 #include "game/core/SplashSceneController.h"
 #include "game/core/destroyMe.h"
@@ -58,7 +59,7 @@ void buildSplashScene(eng::World& world, const eng::kits::Settings& settings) {
 
   SplashSceneController& controller = world.create("SplashSceneController").addComponent<SplashSceneController>();
   controller.privacyUrl = settings.privacyUrl;
-  controller.soundsMixer = world.system<eng::AudioSystem>().mixer(kGameMixer);
+  controller.soundsMixer = world.system<eng::AudioSystem>().mixer(kSoundsMixer);
 
   eng::GameObject& canvas = world.create("Splash Canvas");
   canvas.addComponent<eng::Canvas>();

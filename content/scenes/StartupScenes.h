@@ -18,14 +18,13 @@ namespace content {
 inline constexpr std::string_view kPrivacyPanel = "Privacy Panel";
 inline constexpr std::string_view kAcceptButton = "AcceptButton";
 inline constexpr std::string_view kDirectPlayButton = "DirectPlayButton";
-/// The game's mixer and its exposed music level.
-inline constexpr std::string_view kGameMixer = "GameMixer";
 
 void buildConsentScene(eng::World& world, const eng::kits::Settings& settings);
 void buildSplashScene(eng::World& world, const eng::kits::Settings& settings);
 void buildMenuScene(eng::World& world);
 
-/// The mixers of the game; they live as long as the world.
+/// The game's music and sounds mixers (game/core/GameMixers.h); they live
+/// as long as the world.
 void defineMixers(eng::World& world);
 /// The audio manager and the gameplay-template holder. Every start-up scene
 /// after the consent scene carries them; the first copies survive every

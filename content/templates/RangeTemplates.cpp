@@ -15,13 +15,9 @@
 #include "game/player/props/BreakableObject.h"
 #include "game/player/npc/CharacterDamage.h"
 #include "game/player/props/ExplosiveObject.h"
-#include "game/player/weapons/FadeOutDecals.h"
-#include "game/player/weapons/GrenadeObject.h"
 #include "game/player/npc/LocationDamage.h"
 #include "game/player/props/MineExplosion.h"
 #include "game/player/npc/NPCAttack.h"
-#include "game/player/weapons/ShellEjection.h"
-#include "game/player/weapons/TempAudioTimer.h"
 #include "game/player/weapons/WeaponPickup.h"
 
 namespace content {
@@ -175,50 +171,6 @@ void defineRangeTemplates(World& world, const RangeProps& props) {
     zone.damageMultiplier = props.headMultiplier;
     zone.headShot = AudioClip("headshot", 0.5f);
     return o;
-  });
-
-  // --- pool copies -----------------------------------------------------------------
-  world.defineTemplate(range::kSound, [](World& w) -> GameObject& {
-    GameObject& o = w.create(range::kSound);
-    sound(o, AudioClip());
-    o.addComponent<TempAudioTimer>();
-    return o;
-  });
-
-  world.defineTemplate(range::kGrenade, [props](World& w) -> GameObject& {
-    GameObject& o = w.create(range::kGrenade);
-    o.tag = "Metal";
-    o.addComponent<eng::SphereCollider>().setRadius(0.06f);
-    eng::Rigidbody& body = o.addComponent<eng::Rigidbody>();
-    body.setMass(0.4f);
-    body.drag = 0.3f;
-    o.addComponent<eng::MeshRenderer>().mesh = range::kGrenade;
-    sound(o, AudioClip("grenade blast", 1.0f));
-    w.create("Grenade Pin", &o.transform());
-    ExplosiveObject& e = o.addComponent<ExplosiveObject>();
-    RangeExplosive tuning = props.grenade;
-    tuning.hitPoints = 1.0f;
-    configure(e, tuning);
-    e.objectPoolIndex = range::kGrenadeSlot;
-    o.addComponent<GrenadeObject>().fuseTimeAmt = props.fuseTime + 0.2f;
-    return o;
-  });
-
-  world.defineTemplate(range::kShell, [](World& w) -> GameObject& {
-    GameObject& o = w.create(range::kShell);
-    o.addComponent<eng::BoxCollider>().setSize({0.01f, 0.01f, 0.025f});
-    o.addComponent<eng::Rigidbody>().setMass(0.01f);
-    ShellEjection& s = o.addComponent<ShellEjection>();
-    s.shellSounds = {AudioClip("shell clink 1", 0.2f), AudioClip("shell clink 2", 0.2f)};
-    return o;
-  });
-
-  world.defineTemplate(range::kMark, [](World& w) -> GameObject& {
-    GameObject& holder = w.create(range::kMark);
-    GameObject& mark = w.create("Mark", &holder.transform());
-    mark.addComponent<eng::SpriteRenderer>().sprite = "bullet_hole";
-    mark.addComponent<FadeOutDecals>().parentObj = &holder;
-    return holder;
   });
 }
 

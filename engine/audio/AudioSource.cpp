@@ -17,6 +17,13 @@ constexpr double kEndTolerance = 1e-6;
 
 float AudioSource::clampedVolume() const { return math::clamp01(volume); }
 
+float AudioSource::heard(float v) const {
+  if (mute) return 0.0f;
+  const AudioSystem* audio = world().findSystem<AudioSystem>();
+  const float gain = outputAudioMixerGroup ? outputAudioMixerGroup->gain() : 1.0f;
+  return v * gain * (audio ? audio->listenerVolume() : 1.0f);
+}
+
 bool AudioSource::usable() {
   if (isActiveAndEnabled()) return true;
   Log::warning("Can not play a disabled audio source");

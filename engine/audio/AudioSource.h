@@ -10,10 +10,17 @@
 // it; with playOnAwake it plays its clip each time it is enabled. While the
 // listener is paused, sources hold their place (they still count as
 // playing) unless `ignoreListenerPause`.
+//
+// A source plays through its mixer output, a group of a named mixer: what is
+// heard is its volume times the group's level (the group's volume and the
+// exposed parameters bound to it, in dB) times the listener volume. With no
+// output it goes straight to the listener.
 
+#include <memory>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Behaviour.h"
 
 namespace eng {
@@ -31,6 +38,8 @@ class AudioSource : public Behaviour {
   float spatialBlend = 0.0f;  ///< 0: 2D, 1: fully 3D
   float minDistance = 1.0f;
   float maxDistance = 500.0f;
+  /// Where its sound goes; null: straight to the listener.
+  std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;
 
   const AudioClip& clip() const { return clip_; }
   /// Changing the clip stops the clip that is playing (one-shots go on).
@@ -50,6 +59,9 @@ class AudioSource : public Behaviour {
   /// Playing the clip (or scheduled to) or a one-shot, and not paused.
   bool isPlaying() const;
   bool isPaused() const { return paused_; }
+  /// What the listener hears of its clip, 0..1 times the output's gain:
+  /// volume, mute, the mixer group's level and the listener volume.
+  float effectiveVolume() const { return heard(clampedVolume()); }
   /// Seconds into the clip.
   float time() const { return static_cast<float>(position_); }
   void setTime(float seconds);
@@ -72,6 +84,8 @@ class AudioSource : public Behaviour {
   void advanceOneShots(double step, AudioSystem& audio);
   bool usable();
   float clampedVolume() const;
+  /// A volume of this source (its own, or a one-shot's) as the listener hears it.
+  float heard(float volume) const;
 
   AudioClip clip_;
   Main main_ = Main::Stopped;

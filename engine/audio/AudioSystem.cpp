@@ -29,8 +29,9 @@ const char* verb(AudioEvent e) {
 // ---------------------------------------------------------------------------
 // mixers
 
-std::shared_ptr<AudioMixer> AudioSystem::defineMixer(std::string name, std::vector<MixerParameter> exposed) {
-  auto made = std::make_shared<AudioMixer>(name, std::move(exposed));
+std::shared_ptr<AudioMixer> AudioSystem::defineMixer(std::string name, std::vector<MixerParameter> exposed,
+                                                     std::vector<MixerGroupDef> groups) {
+  auto made = std::make_shared<AudioMixer>(name, std::move(exposed), std::move(groups));
   for (auto& m : mixers_)
     if (m->name() == name) {
       m = made;
@@ -45,6 +46,11 @@ std::shared_ptr<AudioMixer> AudioSystem::mixer(std::string_view name) const {
     if (m->name() == name) return m;
   Log::warning(fmt::format("Audio mixer '{}' is not defined", name));
   return nullptr;
+}
+
+std::shared_ptr<AudioMixerGroup> AudioSystem::mixerGroup(std::string_view mixerName, std::string_view group) const {
+  const std::shared_ptr<AudioMixer> m = mixer(mixerName);
+  return m ? m->group(group) : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -69,12 +75,15 @@ void AudioSystem::setListenerVolume(float volume) {
 void AudioSystem::record(AudioEvent event, const AudioSource& source, const AudioClip& clip, float volume,
                          double scheduledAt) {
   const std::string& who = source.gameObject().name;
+  const float heard = source.heard(volume);
   if (event == AudioEvent::Scheduled) {
-    Trace::emit("audio", fmt::format("scheduled {}/{} at {:.3f}", who, clip.name(), scheduledAt));
+    Trace::emit("audio", fmt::format("scheduled {}/{} at {:.3f} volume {:.2f}", who, clip.name(), scheduledAt, heard));
+  } else if (event == AudioEvent::Play || event == AudioEvent::OneShot || event == AudioEvent::UnPause) {
+    Trace::emit("audio", fmt::format("{} {}/{} volume {:.2f}", verb(event), who, clip.name(), heard));
   } else {
     Trace::emit("audio", fmt::format("{} {}/{}", verb(event), who, clip.name()));
   }
-  history_.push_back({dspTime(), event, who, clip.name(), volume});
+  history_.push_back({dspTime(), event, who, clip.name(), volume, heard});
   while (history_.size() > historyLimit) history_.pop_front();
   if (event == AudioEvent::Play || event == AudioEvent::OneShot) {
     auto it = std::find_if(starts_.begin(), starts_.end(), [&](const auto& s) { return s.first == clip.name(); });
@@ -98,9 +107,9 @@ std::vector<PlayingSound> AudioSystem::playing() const {
     AudioSource* s = h.get();
     if (!s || s->paused_) continue;
     if (s->main_ == AudioSource::Main::Playing)
-      out.push_back({h, s->gameObject().name, s->clip_, false, s->clampedVolume(), s->time()});
+      out.push_back({h, s->gameObject().name, s->clip_, false, s->clampedVolume(), s->effectiveVolume(), s->time()});
     for (const auto& o : s->oneShots_)
-      out.push_back({h, s->gameObject().name, o.clip, true, o.volume, static_cast<float>(o.position)});
+      out.push_back({h, s->gameObject().name, o.clip, true, o.volume, s->heard(o.volume), static_cast<float>(o.position)});
   }
   return out;
 }

@@ -3,11 +3,13 @@
 // clock at the start of each frame), the listener's pause and volume, the
 // mixers by name, and a record of what played. Every start and stop is also
 // a trace line of kind "audio":
-//   play Source/clip · scheduled Source/clip at 12.500 · oneshot Source/clip ·
-//   pause Source/clip · unpause Source/clip · stop Source/clip (stopped) ·
+//   play Source/clip volume 0.50 · scheduled Source/clip at 12.500 volume 0.50 ·
+//   oneshot Source/clip volume 0.50 · unpause Source/clip volume 0.50 ·
+//   pause Source/clip · stop Source/clip (stopped) ·
 //   end Source/clip (finished by itself) · listener paused / listener resumed ·
 //   listener volume 0.50 · mixer Name Param -6.02 dB
-// where Source is the source's object name.
+// where Source is the source's object name and the volume is what the
+// listener hears as it starts (AudioSource::effectiveVolume).
 
 #include <cstddef>
 #include <deque>
@@ -32,7 +34,8 @@ struct AudioRecord {
   AudioEvent event = AudioEvent::Play;
   std::string source;  ///< the source's object name
   std::string clip;
-  float volume = 0;
+  float volume = 0;  ///< the source's own (a one-shot's: scaled)
+  float heard = 0;   ///< through its mixer group and the listener
 };
 
 struct PlayingSound {
@@ -41,7 +44,8 @@ struct PlayingSound {
   AudioClip clip;
   bool oneShot = false;
   float volume = 0;
-  float time = 0;  ///< seconds into the clip
+  float heard = 0;  ///< through its mixer group and the listener, now
+  float time = 0;   ///< seconds into the clip
 };
 
 class AudioSystem final : public System {
@@ -49,10 +53,15 @@ class AudioSystem final : public System {
   explicit AudioSystem(World& world) : world_(world) {}
 
   // Mixers.
-  /// Defines (or redefines) a mixer with its exposed parameters.
-  std::shared_ptr<AudioMixer> defineMixer(std::string name, std::vector<MixerParameter> exposed);
+  /// Defines (or redefines) a mixer with its exposed parameters and its
+  /// groups under "Master". Sources routed to a replaced mixer keep it.
+  std::shared_ptr<AudioMixer> defineMixer(std::string name, std::vector<MixerParameter> exposed,
+                                          std::vector<MixerGroupDef> groups = {});
   /// Null (and a warning) when no mixer has that name.
   std::shared_ptr<AudioMixer> mixer(std::string_view name) const;
+  /// A source's output: the group of the named mixer; null (and a warning)
+  /// when there is no such mixer or group.
+  std::shared_ptr<AudioMixerGroup> mixerGroup(std::string_view mixerName, std::string_view group = "Master") const;
 
   // Listener.
   void setListenerPaused(bool paused);

@@ -53,6 +53,7 @@ void GameObject::attach(std::unique_ptr<Component> component, uint32_t hooks) {
 void GameObject::parentChanged() {
   const Transform* p = transform_->parent();
   if (p) scene_ = p->gameObject().scene_;
+  world_->destroyMarksChanged(*this);
   world_->activeChanged(*this);
 }
 

@@ -49,7 +49,9 @@ class GameObject final : public Object {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool on);
-  /// Destruction has been requested; the object goes at the end of the frame.
+  /// Destruction has been requested for this object or one above it; it goes
+  /// at the end of the frame (unless it is moved out from under a destroyed
+  /// parent before then).
   bool isDestroying() const { return destroying_; }
 
   /// Adds a component. Outside a scene or template build, a behaviour wakes
@@ -134,7 +136,9 @@ class GameObject final : public Object {
   int scene_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
-  bool destroying_ = false;
+  bool destroyRequested_ = false;  // destroy() was called on this object itself
+  bool dying_ = false;             // its destruction has begun: it goes this frame
+  bool destroying_ = false;        // one of the two, here or on an ancestor
 };
 
 template <class T>

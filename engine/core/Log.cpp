@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Text.h"
+
 namespace eng {
 namespace {
 
@@ -34,7 +36,8 @@ bool anyContains(const auto& lines, std::string_view text) {
 }  // namespace
 
 std::string formatTrace(const TraceLine& line) {
-  return fmt::format("[{:8.3f}] {} {}", line.time, line.kind, line.text);
+  // Texts may carry what a player or a file stored: no raw control bytes out.
+  return fmt::format("[{:8.3f}] {} {}", line.time, escapeControls(line.kind), escapeControls(line.text));
 }
 
 void Log::info(std::string_view text) { write(LogLevel::Info, text); }

@@ -10,9 +10,12 @@ struct SlotTable {
   std::vector<uint32_t> free;
 };
 
+// Made on first use and never destroyed: objects may end in static
+// destructors after main (a world held in a static, made before the first
+// object), and the table must still be there for them.
 SlotTable& table() {
-  static SlotTable t;
-  return t;
+  static SlotTable* const t = new SlotTable;
+  return *t;
 }
 
 }  // namespace

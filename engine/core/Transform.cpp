@@ -7,6 +7,14 @@
 
 namespace eng {
 
+Transform::~Transform() {
+  // A transform that goes leaves no trace in the tree: its parent stops
+  // listing it, and its children (which go in the same pass) stop pointing
+  // at it.
+  if (parent_) std::erase(parent_->children_, this);
+  for (Transform* c : children_) c->parent_ = nullptr;
+}
+
 void Transform::markDirty() {
   ++poseEpoch_;
   dirty_ = true;

@@ -14,6 +14,8 @@ enum class Space { Self, World };
 
 class Transform final : public Component {
  public:
+  ~Transform() override;
+
   Vec3 localPosition() const { return localPos_; }
   Quat localRotation() const { return localRot_; }
   Vec3 localScale() const { return localScale_; }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 
@@ -13,20 +14,6 @@ namespace {
 World* gCurrent = nullptr;
 constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
-
-struct World::RoutineEntry {
-  uint64_t id;
-  Handle<Behaviour> owner;
-  Routine::Handle frame;
-  std::string name;
-  uint64_t parent = 0;      // the routine this one runs nested in
-  double deadline = 0;      // for timed waits
-  int64_t armedFrame = 0;   // frame in which the current wait was set
-  int64_t armedFixed = 0;   // fixed-step count when the current wait was set
-  bool running = false;
-  bool stopped = false;
-  bool done = false;
-};
 
 // ---------------------------------------------------------------------------
 // construction
@@ -39,10 +26,7 @@ World::World() {
 
 World::~World() {
   // Routine frames refer to their behaviours: end them first, quietly.
-  for (auto& e : routineEntries_)
-    if (e->frame) e->frame.destroy();
-  routineEntries_.clear();
-  routineIndex_.clear();
+  routines_.clear();
   objects_.clear();
   systemOrder_.clear();
   systems_.clear();
@@ -77,16 +61,11 @@ void World::destroy(Object* target, float delay) {
     return;
   }
   if (auto* o = dynamic_cast<GameObject*>(target)) {
-    if (o->destroying_) return;
-    std::vector<GameObject*> stack{o};
-    while (!stack.empty()) {
-      GameObject* g = stack.back();
-      stack.pop_back();
-      g->destroying_ = true;
-      for (Transform* c : g->transform().children()) stack.push_back(&c->gameObject());
-    }
+    if (o->destroyRequested_ || o->dying_) return;
+    o->destroyRequested_ = true;
+    destroyMarksChanged(*o);
   }
-  destroyQueue_.push_back(target);
+  destroyQueue_.emplace_back(target);
 }
 
 void World::dontDestroyOnLoad(GameObject& object) {
@@ -200,6 +179,31 @@ void World::activeChanged(GameObject& root) {
           refreshLive(*b);
           stopRoutines(*b);
         }
+    }
+  }
+}
+
+void World::destroyMarksChanged(GameObject& root) {
+  // An object is marked while it or an ancestor is to be destroyed: moving it
+  // under a marked parent marks it, moving it out clears the mark again.
+  std::vector<GameObject*> order{&root};
+  std::vector<GameObject*> cleared;
+  for (size_t i = 0; i < order.size(); ++i) {
+    GameObject* o = order[i];
+    const Transform* p = o->transform().parent();
+    const bool now = o->dying_ || o->destroyRequested_ || (p && p->gameObject().destroying_);
+    if (now == o->destroying_) continue;  // so is everything below it
+    o->destroying_ = now;
+    if (!now) cleared.push_back(o);
+    for (Transform* c : o->transform().children()) order.push_back(&c->gameObject());
+  }
+  // Behaviours added while the mark stood did not wake: they do now.
+  for (GameObject* o : cleared) {
+    if (!o->activeInHierarchy_) continue;
+    if (buildDepth_ > 0) {
+      wakeQueue_.push_back(o);
+    } else {
+      componentsWake(*o);
     }
   }
 }
@@ -412,6 +416,7 @@ void World::step() {
   ++t.frameCount;
   t.unscaledDeltaTime = t.frameStep;
   t.unscaledTime += t.frameStep;
+  Calendar::advance(t.frameStep);
   t.deltaTime = t.frameStep * t.timeScale;
   t.time += t.deltaTime;
 
@@ -532,44 +537,67 @@ void World::runDelayedDestroys() {
 
 void World::processDestroys() {
   // Destroying may request more destruction (onDestroy hooks); loop until quiet.
+  // The queue holds handles: a hook may free what a later entry names.
   while (!destroyQueue_.empty()) {
-    std::vector<Object*> batch;
+    std::vector<Handle<Object>> batch;
     batch.swap(destroyQueue_);
-    std::vector<Handle<Object>> handles(batch.begin(), batch.end());
-    for (Handle<Object>& h : handles) {
+    for (const Handle<Object>& h : batch) {
       Object* o = h.get();
       if (!o) continue;
       if (auto* g = dynamic_cast<GameObject*>(o)) {
-        destroyNow(*g);
+        if (!g->dying_) destroyNow(*g);
       } else if (auto* c = dynamic_cast<Component*>(o)) {
-        destroyComponentNow(*c);
+        // One whose object is dying has had its hooks and goes with it.
+        if (!c->gameObject().dying_) destroyComponentNow(*c);
       }
     }
+    destroyStrays();
     freeDying();
   }
 }
 
 void World::destroyNow(GameObject& root) {
-  std::vector<GameObject*> order{&root};
-  for (size_t i = 0; i < order.size(); ++i)
-    for (Transform* c : order[i]->transform().children()) order.push_back(&c->gameObject());
-  for (GameObject* o : order) {
-    o->destroying_ = true;
-    for (size_t i = 0; i < o->components_.size(); ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get())) {
+  // The dying set is what hangs under the object now; a branch already dying
+  // (destroyed on its own earlier in this batch) has had its hooks.
+  const size_t first = dyingSet_.size();
+  dyingSet_.push_back(&root);
+  for (size_t i = first; i < dyingSet_.size(); ++i)
+    for (Transform* c : dyingSet_[i]->transform().children())
+      if (!c->gameObject().dying_) dyingSet_.push_back(&c->gameObject());
+  const size_t end = dyingSet_.size();
+  for (size_t i = first; i < end; ++i) {
+    dyingSet_[i]->dying_ = true;
+    dyingSet_[i]->destroying_ = true;
+  }
+  // The hooks may move, add and destroy things: walk by index and skip what
+  // is gone.
+  for (size_t i = first; i < end; ++i) {
+    GameObject* o = dyingSet_[i];
+    for (size_t k = 0; k < o->components_.size(); ++k)
+      if (auto* b = dynamic_cast<Behaviour*>(o->components_[k].get())) {
         refreshLive(*b);
         stopRoutines(*b);
         cancelInvokes(*b);
       }
   }
-  for (GameObject* o : order)
-    for (size_t i = 0; i < o->components_.size(); ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->awoken_) b->onDestroy();
-  root.transform().setParent(nullptr, true);
-  for (GameObject* o : order) {
-    dyingObjects_.insert(o);
-    for (auto& c : o->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) dyingBehaviours_.insert(b);
+  for (size_t i = first; i < end; ++i) {
+    GameObject* o = dyingSet_[i];
+    for (size_t k = 0; k < o->components_.size(); ++k)
+      if (auto* b = dynamic_cast<Behaviour*>(o->components_[k].get()); b && b->awoken_) b->onDestroy();
+  }
+}
+
+void World::destroyStrays() {
+  // Objects the hooks attached under a dying object go with it, through the
+  // same hooks, until no hook attaches any more.
+  for (;;) {
+    std::vector<GameObject*> strays;
+    for (GameObject* o : dyingSet_)
+      for (Transform* c : o->transform().children())
+        if (!c->gameObject().dying_) strays.push_back(&c->gameObject());
+    if (strays.empty()) return;
+    for (GameObject* s : strays)
+      if (!s->dying_) destroyNow(*s);
   }
 }
 
@@ -596,12 +624,17 @@ void World::dropBehaviours(const std::unordered_set<Behaviour*>& dead) {
 }
 
 void World::freeDying() {
-  if (dyingObjects_.empty()) return;
-  dropBehaviours(dyingBehaviours_);
+  if (dyingSet_.empty()) return;
+  // The behaviours are gathered now: a hook may have added some to a dying object.
+  std::unordered_set<Behaviour*> dead;
+  for (GameObject* o : dyingSet_)
+    for (const auto& c : o->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) dead.insert(b);
+  dropBehaviours(dead);
+  const std::unordered_set<GameObject*> going(dyingSet_.begin(), dyingSet_.end());
+  dyingSet_.clear();
   for (auto& slot : objects_)
-    if (slot && dyingObjects_.count(slot.get())) slot.reset();
-  dyingObjects_.clear();
-  dyingBehaviours_.clear();
+    if (slot && going.count(slot.get())) slot.reset();
   listsDirty_ = true;
 }
 
@@ -614,12 +647,7 @@ void World::compact() {
 }
 
 // ---------------------------------------------------------------------------
-// routines
-
-World::RoutineEntry* World::routineById(uint64_t id) const {
-  auto it = routineIndex_.find(id);
-  return it == routineIndex_.end() ? nullptr : it->second;
-}
+// routines (scheduled by RoutineScheduler)
 
 RoutineHandle World::startRoutine(Behaviour& owner, Routine routine, std::string name) {
   if (!routine.valid()) return {};
@@ -628,159 +656,15 @@ RoutineHandle World::startRoutine(Behaviour& owner, Routine routine, std::string
                              owner.name()));
     return {};
   }
-  auto entry = std::make_unique<RoutineEntry>();
-  entry->id = nextRoutineId_++;
-  entry->owner.reset(&owner);
-  entry->frame = routine.release();
-  entry->name = std::move(name);
-  RoutineEntry& e = *entry;
-  e.frame.promise().entry = e.id;
-  routineIndex_[e.id] = &e;
-  routineEntries_.push_back(std::move(entry));
-  const RoutineHandle handle{e.id};
-  resumeRoutine(e);
-  return handle;
+  return routines_.start(owner, std::move(routine), std::move(name));
 }
 
-bool Routine::Nested::await_suspend(Handle parent) {
-  World& w = World::current();
-  World::RoutineEntry* p = w.routineById(parent.promise().entry);
-  if (!p || !p->owner) {
-    child.destroy();
-    child = {};
-    return false;
-  }
-  auto entry = std::make_unique<World::RoutineEntry>();
-  entry->id = w.nextRoutineId_++;
-  entry->owner = p->owner;
-  entry->frame = std::exchange(child, {});
-  entry->name = p->name;
-  entry->parent = p->id;
-  World::RoutineEntry& e = *entry;
-  e.frame.promise().entry = e.id;
-  childId = e.id;
-  w.routineIndex_[e.id] = &e;
-  w.routineEntries_.push_back(std::move(entry));
-  if (!w.resumeRoutine(e)) return false;  // finished at once: carry on without waiting
-  parent.promise().wait = Wait{Wait::Kind::Routine, 0, {}, childId};
-  return true;
-}
+bool Routine::Nested::await_suspend(Handle parent) { return World::current().routines_.nest(parent, child, childId); }
 
-bool World::resumeRoutine(RoutineEntry& e) {
-  if (e.stopped || e.done || !e.owner) {
-    e.stopped = true;
-    return false;
-  }
-  e.running = true;
-  e.frame.promise().wait = Wait{};
-  const uint64_t id = e.id;
-  e.frame.resume();
-  // The entry vector may have grown while the routine ran: look it up again.
-  RoutineEntry* self = routineById(id);
-  assert(self);
-  self->running = false;
-  if (self->frame.done()) {
-    self->done = true;
-    resumeParent(*self);
-    if (auto err = self->frame.promise().error) {
-      try {
-        std::rethrow_exception(err);
-      } catch (const std::exception& ex) {
-        Log::error(fmt::format("Routine '{}' stopped by an exception: {}", self->name, ex.what()));
-      } catch (...) {
-        Log::error(fmt::format("Routine '{}' stopped by an exception", self->name));
-      }
-    }
-    return false;
-  }
-  if (self->stopped) return false;
-  armWait(*self);
-  return true;
-}
-
-void World::resumeParent(RoutineEntry& child) {
-  // A nested routine that ends hands control straight back to its parent.
-  RoutineEntry* p = child.parent ? routineById(child.parent) : nullptr;
-  if (!p || p->running || p->done || p->stopped) return;
-  const Wait& w = p->frame.promise().wait;
-  if (w.kind == Wait::Kind::Routine && w.routine == child.id) resumeRoutine(*p);
-}
-
-void World::armWait(RoutineEntry& e) {
-  const Wait& w = e.frame.promise().wait;
-  e.armedFrame = time_.frameCount;
-  e.armedFixed = time_.fixedStepCount;
-  if (w.kind == Wait::Kind::GameSeconds) e.deadline = time_.time + w.seconds;
-  if (w.kind == Wait::Kind::RealSeconds) e.deadline = time_.unscaledTime + w.seconds;
-}
-
-bool World::waitReady(const RoutineEntry& e, Wait::Kind phase) const {
-  const Wait& w = e.frame.promise().wait;
-  if (phase == Wait::Kind::EndOfFrame) return w.kind == Wait::Kind::EndOfFrame;
-  if (phase == Wait::Kind::FixedStep)
-    return w.kind == Wait::Kind::FixedStep && time_.fixedStepCount > e.armedFixed;
-  // The update-phase pass: every other kind, never in the frame it was set.
-  if (e.armedFrame >= time_.frameCount) return false;
-  switch (w.kind) {
-    case Wait::Kind::None:
-    case Wait::Kind::NextFrame: return true;
-    case Wait::Kind::GameSeconds: return time_.time + kTimeEpsilon >= e.deadline;
-    case Wait::Kind::RealSeconds: return time_.unscaledTime + kTimeEpsilon >= e.deadline;
-    case Wait::Kind::Until: return !w.predicate || w.predicate();
-    case Wait::Kind::While: return !w.predicate || !w.predicate();
-    case Wait::Kind::Routine: {
-      const RoutineEntry* child = routineById(w.routine);
-      return !child || child->done || child->stopped;
-    }
-    default: return false;
-  }
-}
-
-void World::runRoutines(Wait::Kind phase) {
-  const size_t n = routineEntries_.size();
-  for (size_t i = 0; i < n; ++i) {
-    RoutineEntry* e = routineEntries_[i].get();
-    if (e->done || e->stopped || e->running) continue;
-    if (!e->owner) {
-      e->stopped = true;
-      continue;
-    }
-    if (!waitReady(*e, phase)) continue;
-    resumeRoutine(*e);
-  }
-}
-
-void World::stopEntry(RoutineEntry& e) {
-  if (e.stopped || e.done) return;
-  e.stopped = true;
-  // A routine nested in this one stops with it.
-  for (auto& other : routineEntries_)
-    if (other->parent == e.id) stopEntry(*other);
-}
-
-void World::stopRoutine(RoutineHandle routine) {
-  if (RoutineEntry* e = routineById(routine.id)) stopEntry(*e);
-}
-
-void World::stopRoutines(const Behaviour& owner, std::string_view name) {
-  for (size_t i = 0; i < routineEntries_.size(); ++i) {
-    RoutineEntry& e = *routineEntries_[i];
-    if (e.owner.get() == &owner && (name.empty() || e.name == name)) stopEntry(e);
-  }
-}
-
-bool World::isRunning(RoutineHandle routine) const {
-  const RoutineEntry* e = routineById(routine.id);
-  return e && !e->done && !e->stopped;
-}
-
-void World::reapRoutines() {
-  std::erase_if(routineEntries_, [this](std::unique_ptr<RoutineEntry>& e) {
-    if (e->running || (!e->done && !e->stopped && e->owner)) return false;
-    routineIndex_.erase(e->id);
-    if (e->frame) e->frame.destroy();
-    return true;
-  });
-}
+void World::runRoutines(Wait::Kind phase) { routines_.run(phase); }
+void World::reapRoutines() { routines_.reap(); }
+void World::stopRoutine(RoutineHandle routine) { routines_.stop(routine); }
+void World::stopRoutines(const Behaviour& owner, std::string_view name) { routines_.stopAll(owner, name); }
+bool World::isRunning(RoutineHandle routine) const { return routines_.isRunning(routine); }
 
 }  // namespace eng

@@ -12,6 +12,13 @@
 //   6. systems' endFrame; destruction requested this frame; a pending scene
 //      load; destruction requested while that scene woke
 // Objects and timers made during a frame are iterated from the next one.
+//
+// Destruction: destroy() marks the object and, for as long as they hang under
+// it, its descendants; at the end of the frame the dying set is what hangs
+// under it then. Every behaviour in the set gets onDisable, then every one
+// gets onDestroy; whatever those hooks attach under a dying object goes with
+// it (through the same hooks), and an object a hook moves out of the set
+// still goes. A component whose object is dying goes with it, once.
 
 #include <functional>
 #include <map>
@@ -26,6 +33,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 
 namespace eng {
@@ -88,8 +96,8 @@ class World {
   // --- objects ----------------------------------------------------------
   /// A new object in the active scene (or under `parent`, in its scene).
   GameObject& create(std::string name, Transform* parent = nullptr);
-  /// Destroys an object (with its children) or a component at the end of the
-  /// frame, or after `delay` seconds of game time.
+  /// Destroys an object (with the children it has at the end of the frame) or
+  /// a component at the end of the frame, or after `delay` seconds of game time.
   void destroy(Object* target, float delay = 0.0f);
   /// Moves a root object to the persistent scene: it survives scene loads.
   void dontDestroyOnLoad(GameObject& object);
@@ -190,7 +198,6 @@ class World {
   friend class Behaviour;
   friend struct Routine::Nested;
 
-  struct RoutineEntry;
   struct InvokeEntry {
     Handle<Behaviour> target;
     std::string name;
@@ -218,6 +225,7 @@ class World {
   void wake(Behaviour& b);
   void refreshLive(Behaviour& b);
   void activeChanged(GameObject& root);
+  void destroyMarksChanged(GameObject& root);
   void componentsWake(GameObject& o);
   void closeBuild();
 
@@ -231,6 +239,7 @@ class World {
   void processDestroys();
   void destroyNow(GameObject& o);
   void destroyComponentNow(Component& c);
+  void destroyStrays();
   void dropBehaviours(const std::unordered_set<Behaviour*>& dead);
   void freeDying();
   void processSceneLoad();
@@ -241,13 +250,6 @@ class World {
   void sortSystems();
   std::shared_ptr<AsyncLoad> queueAsync(int buildIndex);
 
-  // routines
-  RoutineEntry* routineById(uint64_t id) const;
-  bool resumeRoutine(RoutineEntry& e);  // false when it has ended
-  bool waitReady(const RoutineEntry& e, Wait::Kind phase) const;
-  void armWait(RoutineEntry& e);
-  void resumeParent(RoutineEntry& child);
-  void stopEntry(RoutineEntry& e);
   void reapRoutines();
 
   TimeState time_;
@@ -255,17 +257,14 @@ class World {
   std::vector<Behaviour*> behaviours_;
   std::vector<Behaviour*> fixedList_, updateList_, lateList_;
   std::vector<Behaviour*> startQueue_;
-  std::vector<Object*> destroyQueue_;
+  std::vector<Handle<Object>> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<GameObject*> wakeQueue_;
-  std::unordered_set<GameObject*> dyingObjects_;
-  std::unordered_set<Behaviour*> dyingBehaviours_;
+  std::vector<GameObject*> dyingSet_;  // this batch's dying set, in hook order
   int buildDepth_ = 0;
   bool listsDirty_ = false;
 
-  std::vector<std::unique_ptr<RoutineEntry>> routineEntries_;
-  std::unordered_map<uint64_t, RoutineEntry*> routineIndex_;
-  uint64_t nextRoutineId_ = 1;
+  RoutineScheduler routines_{time_};
   std::vector<InvokeEntry> invokes_;
 
   std::map<std::string, TemplateBuilder, std::less<>> templates_;

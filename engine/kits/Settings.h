@@ -2,19 +2,22 @@
 // The build's settings: advert unit ids, store, developer, cross-promotion
 // and privacy addresses, application ids, the consent test devices and the
 // world-time services. They live in a settings file (content/settings.json),
-// never in code; the loader checks every field and stops with a message that
-// names the file and the field ("content/settings.json: advertising.units.banner: missing").
+// never in code; the loader reads it with the data files' record checks and
+// stops with a message that names the file, the record and the field
+// ("content/settings.json: advertising.units: field "banner": missing").
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/data/DataRecord.h"
+
 namespace eng::kits {
 
-class SettingsError : public std::runtime_error {
+/// A settings file that cannot be used: a data error of the settings file.
+class SettingsError : public data::DataError {
  public:
-  using std::runtime_error::runtime_error;
+  using data::DataError::DataError;
 };
 
 struct AdUnitIds {

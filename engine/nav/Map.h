@@ -1,22 +1,30 @@
 #pragma once
 // A level's layout as a designer writes it: a JSON file of boxes (floors,
-// walls, crates) and named point sets (player starts, spawn points, cover
-// points, patrol nodes), named paths and off-mesh links (vaults, leaps).
-// One description feeds both the colliders and the navigation mesh.
+// walls, crates), trigger boxes (zones that notice who enters), named point
+// sets (player starts, spawn points, cover points, patrol nodes), named
+// paths and off-mesh links (vaults, leaps, drops, climbs). One description
+// feeds both the colliders and the navigation mesh.
 //
 //   {
 //     "name": "test_map",
 //     "nav": {"agentRadius": 0.4, "agentHeight": 1.8, "maxClimb": 0.4, "maxSlope": 45},
 //     "boxes": [{"name": "Floor", "position": [0, -0.25, 0], "size": [32, 0.5, 20],
 //                "rotation": [0, 0, 0], "layer": 0, "tag": "Untagged", "static": true}],
-//     "points": {"spawnPoints": [[1, 0, 2], {"name": "Door", "position": [0, 0, 0], "yaw": 90}]},
+//     "triggers": [{"name": "Pit", "position": [0, -2, 0], "size": [4, 1, 4], "tag": "KillZone"}],
+//     "points": {"spawnPoints": [[1, 0, 2], {"name": "Door", "position": [0, 0, 0], "yaw": 90, "tag": "Spawn"}],
+//                "coverPoints": {"tag": "Cover", "points": [[3, 0, 1]]}},
 //     "paths": {"patrolA": [[0, 0, 0], [4, 0, 0]]},
 //     "links": [{"name": "Vault", "kind": "vault", "start": [9, 0, 0], "end": [11, 0, 0]}]
 //   }
 //
+// A point set is a list of points, or {"tag": ..., "points": [...]} to tag
+// every point of it that names no tag of its own. A drop link goes one way,
+// down.
+//
 // Loading checks every field; a bad file is an error naming the file, the
 // record and the field. Unknown fields are errors too (a misspelt key would
-// otherwise be silently ignored).
+// otherwise be silently ignored). Positions, sizes and the navigation grid
+// they make are bounded (MapLimits): a map past them is refused, not baked.
 
 #include <map>
 #include <optional>
@@ -32,6 +40,13 @@ namespace eng {
 class GameObject;
 class World;
 
+/// How far a map may reach, so that its colliders stay in Bullet's range and
+/// its navigation mesh in what one baked tile holds (NavGridLimits).
+struct MapLimits {
+  static constexpr float kMaxCoordinate = 10000.0f;  ///< metres from the origin along any axis
+  static constexpr float kMaxBoxSize = 2000.0f;      ///< metres along any axis of one box
+};
+
 struct MapBox {
   std::string name;
   Vec3 position{0};
@@ -40,17 +55,19 @@ struct MapBox {
   int layer = 0;  ///< a number 0-31 or a layer name in the file
   std::string tag = "Untagged";
   bool isStatic = true;  ///< static boxes are baked into the navigation mesh
+  bool isTrigger = false;  ///< a trigger zone: noticed, not collided with, never baked
 };
 
 struct MapPoint {
   std::string name;
   Vec3 position{0};
   float yaw = 0.0f;  ///< facing, degrees about +y
+  std::string tag = "Untagged";  ///< the tag of the object built for it
 };
 
 struct MapLink {
   std::string name;
-  std::string kind;  ///< "vault", "leap" or "drop"
+  LinkKind kind = LinkKind::Vault;
   Vec3 start{0};
   Vec3 end{0};
   bool bidirectional = true;
@@ -69,6 +86,7 @@ class Map {
   std::string file;
   NavBakeSettings nav;
   std::vector<MapBox> boxes;
+  std::vector<MapBox> triggers;  ///< every one with isTrigger set
   std::map<std::string, std::vector<MapPoint>, std::less<>> pointSets;
   std::map<std::string, std::vector<MapPoint>, std::less<>> paths;
   std::vector<MapLink> links;
@@ -80,14 +98,17 @@ class Map {
   /// The named point set or path; empty when the map has none of that name.
   const std::vector<MapPoint>& points(std::string_view set) const;
   const std::vector<MapPoint>& path(std::string_view name) const;
+  /// Every point of the point sets with that tag, set by set in name order.
+  std::vector<MapPoint> taggedPoints(std::string_view tag) const;
 
   /// The static boxes and the links, as the navigation mesh is baked from.
   /// A link's id is its index in `links`.
   NavGeometry navGeometry() const;
 
   /// Creates the map's objects under one root named after the map: a box
-  /// collider per box (moving boxes get a rigid body), an empty object per
-  /// point, path node and link; then bakes the world's navigation mesh.
+  /// collider per box (moving boxes get a rigid body), a trigger box collider
+  /// per trigger (under "Triggers"), an empty object per point (with its
+  /// tag), path node and link; then bakes the world's navigation mesh.
   MapBuild build(World& world) const;
 };
 

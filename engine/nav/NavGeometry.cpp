@@ -1,11 +1,25 @@
 #include "engine/nav/NavGeometry.h"
 
 #include <fmt/format.h>
+
+#include <array>
 #include <utility>
 
 #include "engine/core/Log.h"
 
 namespace eng {
+
+namespace {
+constexpr std::array<std::string_view, kLinkKindCount> kLinkKindNames = {"vault", "leap", "drop", "climb"};
+}  // namespace
+
+std::string_view linkKindName(LinkKind kind) { return kLinkKindNames[static_cast<size_t>(kind)]; }
+
+std::optional<LinkKind> linkKindNamed(std::string_view name) {
+  for (size_t i = 0; i < kLinkKindNames.size(); ++i)
+    if (kLinkKindNames[i] == name) return static_cast<LinkKind>(i);
+  return std::nullopt;
+}
 
 int NavGeometry::addVertex(Vec3 v) {
   verts_.push_back(v.x);

@@ -4,17 +4,34 @@
 // places the walkable surface does not.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace eng {
 
+/// How an agent gets across an off-mesh link. The kind is baked into the
+/// link's polygon (as its area), so an agent on the link knows how to cross.
+enum class LinkKind : uint8_t {
+  Vault,  ///< over something low, on foot
+  Leap,   ///< across a gap, along an arc
+  Drop,   ///< down from a ledge, falling along an arc
+  Climb,  ///< up or down a ladder or a wall, slowly
+};
+inline constexpr int kLinkKindCount = 4;
+
+/// "vault", "leap", "drop" or "climb", as maps write them.
+std::string_view linkKindName(LinkKind kind);
+std::optional<LinkKind> linkKindNamed(std::string_view name);
+
 /// A hand-placed connection between two points of the mesh, crossed by a
-/// vault, a leap or a drop rather than by walking.
+/// vault, a leap, a drop or a climb rather than by walking.
 struct OffMeshLinkDef {
   Vec3 start{0};
   Vec3 end{0};
+  LinkKind kind = LinkKind::Vault;
   /// How far from each end point the mesh may lie; < 0 uses the agent radius.
   float radius = -1.0f;
   bool bidirectional = true;

@@ -2,6 +2,7 @@
 
 #include <DetourNavMeshQuery.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,9 +21,52 @@ constexpr float kCreepSpeed = 0.1f;
 constexpr float kLinkReach = 0.2f;
 // Closer than this to the end of its path, an agent is at the end.
 constexpr float kAtEnd = 1e-3f;
+// An object found farther than this from where the agent put it was moved
+// by someone else: a teleport.
+constexpr float kTeleport = 1e-4f;
+
+// How each kind of link is crossed: metres of link per second and the
+// shortest a crossing takes. Authored for this project: a vault is a quick
+// step over a low wall, a leap a running jump, a drop a fall from a ledge, a
+// climb hand over hand.
+struct Crossing {
+  float speed;
+  float minSeconds;
+};
+constexpr Crossing kCrossing[kLinkKindCount] = {
+    {2.0f, 0.5f},  // vault
+    {4.0f, 0.5f},  // leap
+    {5.0f, 0.4f},  // drop
+    {1.0f, 1.0f},  // climb
+};
+// The top of a leap's arc above the straight line between its ends, per
+// metre of its horizontal length and within these bounds (authored too).
+constexpr float kLeapRisePerMetre = 0.25f;
+constexpr float kLeapMinRise = 0.3f;
+constexpr float kLeapMaxRise = 1.5f;
 
 float horizontalDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 }  // namespace
+
+float linkCrossingSeconds(LinkKind kind, Vec3 start, Vec3 end) {
+  const Crossing& c = kCrossing[static_cast<size_t>(kind)];
+  return std::max(c.minSeconds, glm::distance(start, end) / c.speed);
+}
+
+Vec3 linkCrossingPoint(LinkKind kind, Vec3 start, Vec3 end, float fraction) {
+  const float s = std::clamp(fraction, 0.0f, 1.0f);
+  Vec3 p = start + (end - start) * s;
+  if (kind == LinkKind::Leap || (kind == LinkKind::Drop && end.y > start.y)) {
+    // Up and over: a parabola whose top stands above the line between the ends.
+    const float rise = std::clamp(kLeapRisePerMetre * horizontalDistance(start, end), kLeapMinRise, kLeapMaxRise);
+    p.y += 4.0f * rise * s * (1.0f - s);
+  } else if (kind == LinkKind::Drop) {
+    // Off the ledge level, then falling ever faster: the path of a body that
+    // steps off at a walk.
+    p.y = start.y + (end.y - start.y) * s * s;
+  }
+  return p;
+}
 
 NavMeshAgent::NavMeshAgent() { corridor_.init(kMaxCorridorPolys); }
 
@@ -122,8 +166,10 @@ void NavMeshAgent::plan() {
 
 void NavMeshAgent::step(float dt) {
   // Something else moved the object (a teleport, a respawn): start again
-  // from where it was put.
-  if (onMesh_ && updatePosition && wrotePose_ && transform().changeCount() != writtenChange_) onMesh_ = false;
+  // from where it was put. Turning it (an aim, a look-at) is no move.
+  if (onMesh_ && updatePosition && wrotePose_ && transform().changeCount() != writtenChange_ &&
+      glm::distance(transform().position(), writtenPosition_) > kTeleport)
+    onMesh_ = false;
   if (!ensurePlaced()) {
     velocity_ = desired_ = Vec3(0);
     return;
@@ -173,9 +219,16 @@ void NavMeshAgent::steer(float dt) {
         dtPolyRef refs[2];
         Vec3 start{0}, end{0};
         if (corridor_.moveOverOffmeshConnection(cp[0], refs, &start.x, &end.x, q)) {
-          const dtOffMeshConnection* con = nav_->mesh_->getOffMeshConnectionByRef(refs[1]);
+          const dtNavMesh& mesh = *nav_->mesh_;
+          const dtOffMeshConnection* con = mesh.getOffMeshConnectionByRef(refs[1]);
+          const dtMeshTile* tile = nullptr;
+          const dtPoly* poly = nullptr;
+          const LinkKind kind = dtStatusSucceed(mesh.getTileAndPolyByRef(refs[1], &tile, &poly))
+                                    ? linkKindOfNavArea(poly->getArea())
+                                    : LinkKind::Vault;
           onLink_ = true;
-          link_ = {start, end, con ? con->userId : 0u, true};
+          link_ = {start, end, con ? con->userId : 0u, kind, linkCrossingSeconds(kind, start, end), true};
+          linkElapsed_ = 0.0f;
           pos_ = start;
           if (!autoTraverseOffMeshLink) velocity_ = Vec3(0);
           return;
@@ -221,15 +274,13 @@ void NavMeshAgent::crossLink(float dt) {
     velocity_ = desired_ = Vec3(0);
     return;
   }
-  const Vec3 to = link_.end - pos_;
-  const float len = glm::length(to);
-  const float stepLen = speed * dt;
-  if (len <= stepLen || len < 1e-5f) {
+  linkElapsed_ += dt;
+  const Vec3 from = pos_;
+  if (linkElapsed_ >= link_.duration)
     finishLink();
-    return;
-  }
-  velocity_ = desired_ = to / len * speed;
-  pos_ += velocity_ * dt;
+  else
+    pos_ = linkCrossingPoint(link_.kind, link_.start, link_.end, linkElapsed_ / link_.duration);
+  if (dt > 0.0f) velocity_ = desired_ = (pos_ - from) / dt;
 }
 
 void NavMeshAgent::finishLink() {
@@ -268,6 +319,7 @@ void NavMeshAgent::writePose() {
   const Vec3 p = nextPosition();
   if (t.position() != p) t.setPosition(p);
   writtenChange_ = t.changeCount();
+  writtenPosition_ = t.position();
   wrotePose_ = true;
 }
 

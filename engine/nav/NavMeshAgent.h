@@ -6,13 +6,15 @@
 // the same frame (pathPending until then) and followed through a Detour path
 // corridor: each frame the agent steers for the next corner, accelerates
 // towards its speed, brakes for the end (autoBraking) and stops within
-// stoppingDistance of it. At an off-mesh link (a vault, a leap) it crosses on
-// its own (autoTraverseOffMeshLink) or waits on the link until
+// stoppingDistance of it. At an off-mesh link it crosses on its own
+// (autoTraverseOffMeshLink), in a time set by the link's kind and length and
+// along an arc for leaps and drops, or waits on the link until
 // completeOffMeshLink() is called, so an animation can carry it over.
 //
 // While enabled it sits on the mesh at its object's position (re-placed when
-// the mesh is rebaked or something else moves the object). Calls that need
-// the mesh answer false or zero while the agent is disabled or off it.
+// the mesh is rebaked or something else moves the object: a change of the
+// object's position is a teleport; turning it is not). Calls that need the
+// mesh answer false or zero while the agent is disabled or off it.
 
 #include <DetourPathCorridor.h>
 
@@ -27,8 +29,16 @@ struct OffMeshLinkData {
   Vec3 start{0};
   Vec3 end{0};
   uint32_t id = 0;  ///< the OffMeshLinkDef id given at the bake
+  LinkKind kind = LinkKind::Vault;
+  float duration = 0.0f;  ///< seconds a crossing of its own takes
   bool valid = false;
 };
+
+/// Seconds an agent takes to cross a link of that kind from `start` to `end`.
+float linkCrossingSeconds(LinkKind kind, Vec3 start, Vec3 end);
+/// Where a crossing from `start` to `end` stands at `fraction` (0..1) of its
+/// time: a straight line for vaults and climbs, an arc for leaps and drops.
+Vec3 linkCrossingPoint(LinkKind kind, Vec3 start, Vec3 end, float fraction);
 
 class NavMeshAgent final : public Behaviour {
  public:
@@ -120,8 +130,10 @@ class NavMeshAgent final : public Behaviour {
   Vec3 desired_{0};
   Vec3 steeringTarget_{0};
   OffMeshLinkData link_;
+  float linkElapsed_ = 0.0f;  // seconds into the crossing
   bool wrotePose_ = false;
   uint64_t writtenChange_ = 0;
+  Vec3 writtenPosition_{0};
 };
 
 }  // namespace eng

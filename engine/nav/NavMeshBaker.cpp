@@ -6,6 +6,7 @@
 #include <Recast.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -62,6 +63,31 @@ std::string checkSettings(const NavBakeSettings& s) {
 
 }  // namespace
 
+std::string navGridOverLimits(Vec3 bmin, Vec3 bmax, const NavBakeSettings& s) {
+  for (int i = 0; i < 3; ++i)
+    if (!std::isfinite(bmin[i]) || !std::isfinite(bmax[i]) || !std::isfinite(bmax[i] - bmin[i]))
+      return "the geometry's bounds are not finite numbers";
+  using L = NavGridLimits;
+  float reach = 0.0f;
+  for (int i = 0; i < 3; ++i) reach = std::max({reach, std::fabs(bmin[i]), std::fabs(bmax[i])});
+  if (reach > L::kMaxCoordinate)
+    return fmt::format("the geometry reaches {} m from the origin (at most {})", reach, L::kMaxCoordinate);
+  // As Recast counts them (rcCalcGridSize), in doubles so nothing overflows.
+  const double width = std::floor((static_cast<double>(bmax.x) - bmin.x) / s.cellSize + 0.5);
+  const double depth = std::floor((static_cast<double>(bmax.z) - bmin.z) / s.cellSize + 0.5);
+  const double high = std::ceil((static_cast<double>(bmax.y) + s.agentHeight - bmin.y) / s.cellHeight);
+  if (width > L::kMaxCellsPerSide || depth > L::kMaxCellsPerSide)
+    return fmt::format("a navigation grid of {:.0f} x {:.0f} cells of {} m (at most {} a side)", width, depth,
+                       s.cellSize, L::kMaxCellsPerSide);
+  if (width * depth > L::kMaxCells)
+    return fmt::format("a navigation grid of {:.0f} x {:.0f} = {:.0f} cells (at most {:.0f})", width, depth,
+                       width * depth, L::kMaxCells);
+  if (high > L::kMaxCellsHigh)
+    return fmt::format("a navigation grid {:.0f} cells of {} m high (at most {})", high, s.cellHeight,
+                       L::kMaxCellsHigh);
+  return {};
+}
+
 NavBakeResult bakeNavMesh(const NavGeometry& geometry, const NavBakeSettings& settings) {
   if (std::string bad = checkSettings(settings); !bad.empty())
     return failure(BakeStatus::Failed, "navmesh bake: " + bad);
@@ -88,6 +114,10 @@ NavBakeResult bakeNavMesh(const NavGeometry& geometry, const NavBakeSettings& se
   cfg.detailSampleDist = 6.0f * cfg.cs;
   cfg.detailSampleMaxError = cfg.ch;
   rcCalcBounds(verts, nverts, cfg.bmin, cfg.bmax);
+  if (std::string over = navGridOverLimits(Vec3(cfg.bmin[0], cfg.bmin[1], cfg.bmin[2]),
+                                           Vec3(cfg.bmax[0], cfg.bmax[1], cfg.bmax[2]), settings);
+      !over.empty())
+    return failure(BakeStatus::Failed, "navmesh bake: the geometry is too large: " + over);
   // Room above the highest surface for an agent standing on it.
   cfg.bmax[1] += settings.agentHeight;
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
@@ -126,7 +156,7 @@ NavBakeResult bakeNavMesh(const NavGeometry& geometry, const NavBakeSettings& se
 
   for (int i = 0; i < pmesh->npolys; ++i) {
     pmesh->flags[i] = kNavFlagWalk;
-    pmesh->areas[i] = 0;
+    pmesh->areas[i] = kNavAreaGround;
   }
 
   const auto& links = geometry.links();
@@ -138,7 +168,7 @@ NavBakeResult bakeNavMesh(const NavGeometry& geometry, const NavBakeSettings& se
     linkVerts.insert(linkVerts.end(), {l.start.x, l.start.y, l.start.z, l.end.x, l.end.y, l.end.z});
     linkRadii.push_back(l.radius >= 0.0f ? l.radius : settings.agentRadius);
     linkFlags.push_back(kNavFlagLink);
-    linkAreas.push_back(1);
+    linkAreas.push_back(navAreaOfLink(l.kind));
     linkDirs.push_back(l.bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
     linkIds.push_back(l.id);
   }

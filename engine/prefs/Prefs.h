@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/prefs/PrefStore.h"
 
@@ -25,6 +26,13 @@ class Prefs {
   static void deleteKey(std::string_view key);
   static void deleteAll();
   static void save();
+
+  /// Runs `writes` (calls on Prefs) as one batch on the installed store:
+  /// committed to the file as one transaction, all or none. See PrefBatch.
+  template <class Writes>
+  static void batch(Writes&& writes) {
+    store().batch(std::forward<Writes>(writes));
+  }
 
   /// Replaces the installed store (the old one is closed); null uninstalls.
   static void install(std::unique_ptr<PrefStore> store);

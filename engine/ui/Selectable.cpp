@@ -24,6 +24,10 @@ void Selectable::onPointerDown() {
   if (isInteractable()) select();
 }
 
+void Selectable::onPointerClick(const PointerEvent&) {
+  if (isActiveAndEnabled() && isInteractable()) pressed();
+}
+
 ClickStatus Selectable::reach() const {
   if (!isActiveAndEnabled() || gameObject().isDestroying() || !Canvas::showsObject(gameObject()))
     return ClickStatus::Inactive;

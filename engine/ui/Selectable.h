@@ -8,8 +8,12 @@
 // control is interactable, its own flag and every enclosing canvas group
 // allowing it. Both checks are virtual, so a subclass can make a button that
 // clicks whatever its interactable flag says and never takes the selection.
+//
+// A real pointer reaches it through the UI system: the press selects it
+// (onPointerDown) and a release over it, without a drag, clicks it.
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace eng {
 
@@ -18,7 +22,7 @@ enum class ClickStatus { Clicked, NotFound, NotInteractable, Inactive };
 /// "clicked", "not found", "not interactable", "inactive".
 const char* toString(ClickStatus status);
 
-class Selectable : public Behaviour {
+class Selectable : public Behaviour, public PointerPressHandler, public PointerClickHandler {
  public:
   bool interactable = true;
 
@@ -26,6 +30,10 @@ class Selectable : public Behaviour {
   virtual bool isInteractable() const;
   /// The pointer went down on it: selects it when interactable.
   virtual void onPointerDown();
+
+  void onPointerPress(const PointerEvent&) override { onPointerDown(); }
+  /// Acts when it is interactable (the pointer has already reached it).
+  void onPointerClick(const PointerEvent&) override;
 
   /// A player's tap: press, then click.
   ClickStatus click();

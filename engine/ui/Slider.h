@@ -8,7 +8,7 @@
 
 namespace eng {
 
-class Slider final : public Selectable {
+class Slider final : public Selectable, public PointerReleaseHandler {
  public:
   UiEvent<float> onValueChanged;
   /// The player lifted the finger off the slider.
@@ -28,6 +28,9 @@ class Slider final : public Selectable {
   /// The value as a fraction of the range (0 when the range is empty).
   float normalizedValue() const;
   void setNormalizedValue(float n);
+
+  /// A pointer that went down on it came up.
+  void onPointerRelease(const PointerEvent&) override { onPointerUp.invoke(); }
 
   /// A player's drag to `v` and release, as a tap would reach it.
   ClickStatus drag(float v);

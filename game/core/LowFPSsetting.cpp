@@ -7,15 +7,35 @@
 #include "game/core/CalculateFPS.h"
 #include "game/core/deviceinfo.h"
 
+namespace {
+
+// What the switch binds into a slot: a handle to itself and the entry to run.
+// A named type, so the switch can tell its own binding from another's.
+struct SwitchSlot {
+  eng::Handle<LowFPSsetting> self;
+  void (LowFPSsetting::*entry)();
+  void operator()() const {
+    if (LowFPSsetting* s = self.get()) (s->*entry)();
+  }
+};
+
+bool boundTo(const AdsDelegate& slot, const LowFPSsetting* s) {
+  const SwitchSlot* bound = slot.target<SwitchSlot>();
+  return bound && bound->self.get() == s;
+}
+
+}  // namespace
+
 void LowFPSsetting::awake() {
-  // The slots outlive this component; they do nothing once it is gone.
-  eng::Handle<LowFPSsetting> self(this);
-  AdsAdopter::lowFPSSettingDel = [self] {
-    if (LowFPSsetting* s = self.get()) s->lowFpsSetting();
-  };
-  AdsAdopter::checkAndsetDeviceForLowFPSDel = [self] {
-    if (LowFPSsetting* s = self.get()) s->checkAndsetDeviceForLowFPS();
-  };
+  AdsAdopter::lowFPSSettingDel = SwitchSlot{eng::Handle<LowFPSsetting>(this), &LowFPSsetting::lowFpsSetting};
+  AdsAdopter::checkAndsetDeviceForLowFPSDel =
+      SwitchSlot{eng::Handle<LowFPSsetting>(this), &LowFPSsetting::checkAndsetDeviceForLowFPS};
+}
+
+void LowFPSsetting::onDestroy() {
+  // A newer switch may have bound the slots since: those stay.
+  if (boundTo(AdsAdopter::lowFPSSettingDel, this)) AdsAdopter::lowFPSSettingDel = nullptr;
+  if (boundTo(AdsAdopter::checkAndsetDeviceForLowFPSDel, this)) AdsAdopter::checkAndsetDeviceForLowFPSDel = nullptr;
 }
 
 void LowFPSsetting::lowFpsSetting() {

@@ -8,6 +8,9 @@
 class LowFPSsetting : public eng::Behaviour {
  public:
   void awake() override;
+  /// Empties the slots while they are still bound to this switch, so the
+  /// facade says truthfully that nothing is there.
+  void onDestroy() override;
 
   /// Drops the device to tier 1 and switches the adverts off: banners
   /// hidden, show slots emptied, adverts destroyed.

@@ -68,5 +68,6 @@ void PlayerPrefManager::setPlayerCash(int cash) {
 void PlayerPrefManager::setPlayerCash() {}
 
 void PlayerPrefManager::setCurrentSelectedLevel() {
-  LevelSelectionHandlerV2::levelSelected = std::min(Prefs::getInt(maxLevelClearedKey(1), 1), kLastClassicLevel);
+  // A stored 0 or below (an edited or damaged save) selects the first level.
+  LevelSelectionHandlerV2::levelSelected = std::clamp(Prefs::getInt(maxLevelClearedKey(1), 1), 1, kLastClassicLevel);
 }

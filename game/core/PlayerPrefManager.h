@@ -62,6 +62,6 @@ class PlayerPrefManager : public eng::Behaviour, public PrefKeys {
   static void setPlayerCash();
 
   /// Sets LevelSelectionHandlerV2::levelSelected to the highest unlocked
-  /// classic level (1 on a fresh install), at most 60.
+  /// classic level (1 on a fresh install), between 1 and 60.
   void setCurrentSelectedLevel();
 };

@@ -55,6 +55,21 @@ TEST(CommandLine, defaults_run_a_minute_without_a_script_and_let_a_script_decide
   EXPECT_EQ(scripted.options->timeBound(), Options::kHardBound);
 }
 
+TEST(CommandLine, autoplay_takes_a_mode_and_a_level_within_its_range) {
+  const std::pair<const char*, AutoplayChoice> cases[] = {
+      {"classic:1", {"classic", 1}}, {"classic:60", {"classic", 60}}, {"sniper:20", {"sniper", 20}},
+      {"tdm:1", {"tdm", 1}},         {"tdm:4", {"tdm", 4}},
+  };
+  for (const auto& [text, choice] : cases) {
+    std::string out;
+    const CommandLine c = parse({"--autoplay", text}, out);
+    ASSERT_TRUE(c.options) << out;
+    EXPECT_EQ(c.options->autoplay, choice) << text;
+  }
+  std::string out;
+  EXPECT_FALSE(parse({}, out).options->autoplay);
+}
+
 TEST(CommandLine, help_exits_0_with_the_options) {
   std::string out;
   const CommandLine c = parse({"--help"}, out);
@@ -62,6 +77,8 @@ TEST(CommandLine, help_exits_0_with_the_options) {
   EXPECT_EQ(c.exitCode, 0);
   EXPECT_THAT(out, HasSubstr("--max-seconds"));
   EXPECT_THAT(out, HasSubstr("--scene"));
+  EXPECT_THAT(out, HasSubstr("--autoplay MODE:LEVEL"));
+  EXPECT_THAT(out, HasSubstr("the mode's longest level takes"));
 }
 
 struct BadOption {
@@ -83,7 +100,19 @@ TEST(CommandLine, bad_values_are_clear_errors_with_exit_code_2) {
       {{"--data-dir", "/dev/null"}, "--data-dir /dev/null is not a folder"},
       {{"--script", ""}, "--script needs a file name"},
       {{"--scene", ""}, "--scene needs a scene name or build index"},
-      {{"--autoplay", "classic:1"}, "--autoplay"},
+      {{"--autoplay", "classic:0"}, "--autoplay needs MODE:LEVEL (classic:1-60, sniper:1-20, tdm:1-4), got "
+                                     "'classic:0': classic has levels 1 to 60"},
+      {{"--autoplay", "classic:61"}, "classic has levels 1 to 60"},
+      {{"--autoplay", "sniper:21"}, "sniper has levels 1 to 20"},
+      {{"--autoplay", "tdm:5"}, "tdm has levels 1 to 4"},
+      {{"--autoplay", "tdm:-1"}, "tdm has levels 1 to 4"},
+      {{"--autoplay", "boss:5"}, "no mode 'boss'"},
+      {{"--autoplay", "classic"}, "no ':' between the mode and the level"},
+      {{"--autoplay", "classic:"}, "'' is not a whole number"},
+      {{"--autoplay", "classic:1.5"}, "'1.5' is not a whole number"},
+      {{"--autoplay", "Classic:1"}, "no mode 'Classic'"},
+      {{"--autoplay", "classic:1", "--script", "a.scn"}, "--autoplay and --script both say how the run goes"},
+      {{"--autoplay", "classic:1", "--scene", "2"}, "--autoplay starts at the start-up"},
       {{"--seed"}, "--seed"},
       {{"stray"}, "stray"},
   };

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include "tests/app/RunFixture.h"
 
@@ -73,15 +76,15 @@ TEST_F(Runs, a_failing_expect_exits_1_with_its_line_what_was_expected_and_what_w
       {"expect scene 0\n", "test.scn:1: expect scene 0 failed: expected scene 0, found no scene (none has loaded yet)"},
       {"wait 0.1\nexpect log nobody said this\n",
        "test.scn:2: expect log nobody said this failed: expected a log line containing \"nobody said this\", "
-       "found none in 1 log line; the last 1:\n    [   0.033] log greeting none"},
+       "found none in 1 log line since the start; the last 1:\n    [   0.033] log greeting none"},
       {"wait 0.1\nexpect nolog greeting   # a comment\n",
-       "test.scn:2: expect nolog greeting failed: expected no log line containing \"greeting\", "
-       "found [   0.033] log greeting none"},
+       "test.scn:2: expect nolog greeting failed: expected no log line containing \"greeting\" in lines since "
+       "the start, found [   0.033] log greeting none"},
       {"wait 0.1\nexpect notrace \"0 Test Room\"\n",
-       "expected no trace line containing \"0 Test Room\", found [   0.017] scene 0 Test Room"},
+       "expected no trace line containing \"0 Test Room\" in lines since the start, found [   0.017] scene 0 Test Room"},
       {"wait 0.1\nexpect trace pref set\n",
        "test.scn:2: expect trace pref set failed: expected a trace line containing \"pref set\", found none in 2 "
-       "trace lines; the last 2:\n    [   0.017] scene 0 Test Room\n    [   0.033] log greeting none"},
+       "trace lines since the start; the last 2:\n    [   0.017] scene 0 Test Room\n    [   0.033] log greeting none"},
       {"expect pref Coins 5\n",
        "test.scn:1: expect pref Coins 5 failed: expected pref \"Coins\" to be 5, found it absent"},
       {"pref set Coins int 4\nexpect pref Coins 5\n",
@@ -98,6 +101,35 @@ TEST_F(Runs, a_failing_expect_exits_1_with_its_line_what_was_expected_and_what_w
     EXPECT_THAT(r.output, HasSubstr(c.message)) << c.script;
     EXPECT_THAT(r.output, Not(HasSubstr("scenario passed")));
   }
+}
+
+TEST_F(Runs, an_expect_looks_only_at_lines_since_the_previous_group_of_expectations) {
+  // "greeting none" is logged at 0.033 s, before the first group: that group
+  // sees it, the next group does not, and a failure names its window.
+  const RunResult r = runScript(
+      "wait 0.1\n"
+      "expect log greeting none\n"
+      "expect trace scene 0 Test Room\n"
+      "wait 0.2\n"
+      "expect nolog greeting\n"
+      "expect notrace scene 0\n"
+      "wait 0.1\n"
+      "expect log greeting none\n");
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("test.scn:8: expect log greeting none failed: expected a log line containing "
+                                  "\"greeting none\", found none in 0 log lines since 0.300 s"));
+
+  // Lines written between two groups are seen by the second one.
+  const RunResult between = runScript(
+      "expect nolog greeting\n"
+      "wait 0.1\n"
+      "expect log greeting none\n"
+      "expect log greeting none\n"
+      "pref set Coins int 5\n"
+      "expect trace pref set \"Coins\" int 5\n"
+      "expect notrace scene\n");
+  EXPECT_EQ(between.exitCode, 0) << between.output;
+  EXPECT_THAT(between.output, HasSubstr("scenario passed: 5 expectations"));
 }
 
 TEST_F(Runs, the_run_stops_at_the_first_failed_expect) {
@@ -249,6 +281,50 @@ TEST_F(Runs, content_that_fails_to_load_is_an_error_with_its_message) {
   EXPECT_EQ(runner.run(), 2);
   EXPECT_THAT(out.str(), HasSubstr("quillmarsh: the content could not be loaded: content/data/guns.json: record 3: "
                                    "field \"damage\" is missing"));
+}
+
+TEST_F(Runs, a_script_may_begin_with_a_byte_order_mark) {
+  const RunResult r = runScript("\xEF\xBB\xBFpref set Coins int 3\nexpect pref Coins 3\n");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("scenario passed: 1 expectation"));
+}
+
+TEST_F(Runs, control_bytes_from_the_script_and_the_store_are_shown_escaped) {
+  const RunResult bad = runScript("\x1b]0;owned\x07 1\n");
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_THAT(bad.output, HasSubstr("unknown command '\\x1b]0;owned\\x07'"));
+  EXPECT_EQ(bad.output.find('\x1b'), std::string::npos);
+
+  const RunResult dump = runScript("pref set \"\x1b[2Jkey\\n\" string \"bell\x07\"\npref dump\n");
+  EXPECT_EQ(dump.exitCode, 0) << dump.output;
+  EXPECT_THAT(dump.output, HasSubstr("  \"\\x1b[2Jkey\\n\" string \"bell\\x07\"\n"));
+  EXPECT_EQ(dump.output.find('\x1b'), std::string::npos);
+  EXPECT_EQ(dump.output.find('\x07'), std::string::npos);
+  EXPECT_EQ(reopenStore()->getString("\x1b[2Jkey\n"), "bell\x07");  // stored as given
+}
+
+TEST_F(Runs, script_dash_reads_the_scenario_from_standard_input) {
+  std::istringstream input("pref set Coins int 9\nwait 0.1\nexpect pref Coins 9\n");
+  std::streambuf* const saved = std::cin.rdbuf(input.rdbuf());
+  Options o = options();
+  o.script = "-";
+  const RunResult r = run(o);
+  std::cin.rdbuf(saved);
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("scenario - (3 commands"));
+  EXPECT_THAT(r.output, HasSubstr("scenario passed: 1 expectation"));
+}
+
+TEST_F(Runs, a_named_pipe_is_read_as_a_script) {
+  const std::filesystem::path pipe = dir() / "scenario.fifo";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::thread writer([&] { std::ofstream(pipe) << "wait 0.1\nexpect scene Test Room\n"; });
+  Options o = options();
+  o.script = pipe;
+  const RunResult r = run(o);
+  writer.join();
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("scenario passed: 1 expectation"));
 }
 
 }  // namespace

@@ -12,7 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/AudioManager.h"
+#include "engine/prefs/Prefs.h"
 #include "game/core/DontDest.h"
+#include "game/core/GameMixers.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/GDPRScript.h"
 #include "game/core/SplashSceneController.h"
 #include "tests/support/SimHarness.h"
@@ -100,6 +103,33 @@ TEST(StartupScenes, the_splash_persistent_objects_carry_into_the_menu_and_its_co
   EXPECT_EQ(DontDest::_Instance, holder);
   EXPECT_EQ(g.w().findObjectsOfType<AudioManager>().size(), 1u);
   EXPECT_EQ(g.w().findObjectsOfType<DontDest>().size(), 1u);
+}
+
+TEST(StartupScenes, music_plays_through_the_music_mixer_and_every_other_sound_through_the_sounds_mixer) {
+  Game g;
+  eng::Prefs::setFloat(PrefKeys::GameSoundsPref, 0.0f);  // the player switched the sounds off
+  g.load(1);
+  g.h.frames(2);
+  SplashSceneController* c = g.w().findObjectOfType<SplashSceneController>();
+  ASSERT_NE(c, nullptr);
+  const std::shared_ptr<eng::AudioMixer> sounds = eng::AudioMixer::find(kSoundsMixer);
+  const std::shared_ptr<eng::AudioMixer> music = eng::AudioMixer::find(kMusicMixer);
+  ASSERT_TRUE(sounds && music);
+  EXPECT_EQ(c->soundsMixer, sounds);
+  EXPECT_NEAR(*sounds->getFloat(kMixerVolume), -80.0f, 1e-3f);
+  EXPECT_EQ(music->getFloat(kMixerVolume), 0.0f);
+
+  AudioManager* audio = AudioManager::Instance();
+  ASSERT_NE(audio, nullptr);
+  int routed = 0;
+  for (eng::AudioSource* s : audio->gameObject().getComponentsInChildren<eng::AudioSource>(true)) {
+    ASSERT_TRUE(s->outputAudioMixerGroup) << s->gameObject().name;
+    const bool isMusic = s == audio->gamePlayMusicAudioSource.get();
+    EXPECT_EQ(&s->outputAudioMixerGroup->audioMixer(), isMusic ? music.get() : sounds.get()) << s->gameObject().name;
+    EXPECT_EQ(s->effectiveVolume(), isMusic ? s->volume : 0.0f) << s->gameObject().name;
+    ++routed;
+  }
+  EXPECT_GT(routed, 10);
 }
 
 }  // namespace

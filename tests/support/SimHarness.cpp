@@ -1,5 +1,6 @@
 #include "tests/support/SimHarness.h"
 
+#include "engine/core/Calendar.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
@@ -10,6 +11,7 @@ SimHarness::SimHarness(uint64_t seed, float frameStep) {
   Log::clear();
   Trace::clear();
   Random::seed(seed);
+  Calendar::reset();
   Platform::reset();
   Prefs::install(PrefStore::openInMemory());
   world_ = std::make_unique<World>();

@@ -19,6 +19,10 @@ class SniperModeManager : public eng::Behaviour {
   static inline bool fireButtonTutorialDone = false;
   /// The manager of the running sniper level; empty elsewhere.
   static inline eng::Handle<SniperModeManager> instance;
+  /// The player's health in sniper levels (the scene sets the real value).
+  float playerHealth = 100.0f;
+  /// The movement of level 2's helicopter, stopped when its intro ends.
+  eng::Handle<eng::Behaviour> level2HeliMovement;
   /// Metal-hit and ricochet clips that enemy misses play on helicopter
   /// levels.
   std::vector<eng::AudioClip> heliMetalBulletImpactAudioClips;

@@ -13,6 +13,10 @@
 #include "engine/core/Object.h"
 #include "game/level/tdm/TDMPlayerInfo.h"
 
+namespace eng {
+class GameObject;
+}
+
 class TDMManager : public eng::Behaviour {
  public:
   static inline eng::Handle<TDMManager> Instance;
@@ -27,4 +31,12 @@ class TDMManager : public eng::Behaviour {
   int playerDeathCount = 0;
   /// The end sequence has started.
   bool matchEnded = false;
+  /// The player's health in a match (the template sets the real value).
+  float playerHealthTDMMode = 100.0f;
+  /// The match score canvas, shown with the HUD.
+  eng::Handle<eng::GameObject> tdmScoreCanvas;
+  /// HUD parts that follow the count-down: the team mates' health, the
+  /// match objective.
+  eng::Handle<eng::GameObject> teammateHealthStatus;
+  eng::Handle<eng::GameObject> objectiveUI;
 };

@@ -49,7 +49,7 @@ TEST_P(ClipLength, source_stops_playing_after_the_clip_length_over_pitch) {
   EXPECT_TRUE(s.isPlaying());
   h.seconds(0.05);
   EXPECT_FALSE(s.isPlaying());
-  EXPECT_EQ(traceCount("play Sfx/bell"), 1);
+  EXPECT_EQ(traceCount("play Sfx/bell volume 1.00"), 1);
   EXPECT_EQ(traceCount("end Sfx/bell"), 1);
   EXPECT_NEAR(traceLine("end Sfx/bell")->time, c.playsFor, 1e-6);
 }
@@ -92,7 +92,7 @@ TEST(AudioSource, play_again_starts_over) {
   EXPECT_FLOAT_EQ(s.time(), 0.0f);
   h.seconds(0.75);
   EXPECT_TRUE(s.isPlaying());
-  EXPECT_EQ(traceCount("play Sfx/reload"), 2);
+  EXPECT_EQ(traceCount("play Sfx/reload volume 1.00"), 2);
 }
 
 TEST(AudioSource, one_shot_counts_as_playing_until_it_ends) {
@@ -100,7 +100,7 @@ TEST(AudioSource, one_shot_counts_as_playing_until_it_ends) {
   AudioSource& s = makeSource(h, "Voice");
   s.playOneShot(AudioClip("kill", 0.5f), 0.5f);
   EXPECT_TRUE(s.isPlaying());
-  EXPECT_TRUE(traceLine("oneshot Voice/kill"));
+  EXPECT_TRUE(traceLine("oneshot Voice/kill volume 0.50"));
   h.seconds(0.45);
   EXPECT_TRUE(s.isPlaying());
   h.seconds(0.05);
@@ -125,13 +125,13 @@ TEST(AudioSource, scheduled_play_starts_on_the_audio_clock_at_time_scale_zero) {
   h.world().setTimeScale(0.0f);
   const double at = AudioSettings::dspTime() + 0.5;
   s.playScheduled(at);
-  EXPECT_TRUE(traceLine("scheduled Gun/shot at 12.500"));
+  EXPECT_TRUE(traceLine("scheduled Gun/shot at 12.500 volume 1.00"));
   EXPECT_TRUE(s.isPlaying());  // waiting counts as playing
   h.seconds(0.45);
-  EXPECT_FALSE(traceLine("play Gun/shot"));
+  EXPECT_FALSE(traceLine("play Gun/shot volume 1.00"));
   EXPECT_FLOAT_EQ(s.time(), 0.0f);
   h.seconds(0.05);
-  const TraceLine* started = traceLine("play Gun/shot");
+  const TraceLine* started = traceLine("play Gun/shot volume 1.00");
   ASSERT_TRUE(started);
   EXPECT_NEAR(started->time, at, 1e-6);
   h.seconds(0.3);
@@ -143,7 +143,7 @@ TEST(AudioSource, late_schedule_starts_at_once_as_far_in_as_it_is_late) {
   AudioSource& s = makeSource(h, "Gun", AudioClip("shot", 1.0f));
   h.seconds(1.0);
   s.playScheduled(AudioSettings::dspTime() - 0.25);
-  EXPECT_TRUE(traceLine("play Gun/shot"));
+  EXPECT_TRUE(traceLine("play Gun/shot volume 1.00"));
   EXPECT_NEAR(s.time(), 0.25f, 1e-4f);
 }
 
@@ -163,8 +163,8 @@ TEST(AudioSource, pause_holds_its_place_and_play_resumes_a_paused_source) {
   s.play();  // resumes rather than restarting
   EXPECT_NEAR(s.time(), 1.0f, 1e-4f);
   EXPECT_EQ(traceCount("pause Music/theme"), 2);
-  EXPECT_EQ(traceCount("unpause Music/theme"), 2);
-  EXPECT_EQ(traceCount("play Music/theme"), 1);
+  EXPECT_EQ(traceCount("unpause Music/theme volume 1.00"), 2);
+  EXPECT_EQ(traceCount("play Music/theme volume 1.00"), 1);
 }
 
 TEST(AudioSource, listener_pause_holds_every_source_that_does_not_ignore_it) {
@@ -202,7 +202,7 @@ TEST(AudioSource, play_on_awake_plays_each_time_it_is_enabled_and_disabling_stop
   h.frames(1);
   s.gameObject().setActive(true);
   EXPECT_TRUE(s.isPlaying());
-  EXPECT_EQ(traceCount("play Ambience/ocean"), 2);
+  EXPECT_EQ(traceCount("play Ambience/ocean volume 1.00"), 2);
 }
 
 TEST(AudioSource, a_disabled_source_does_not_play) {

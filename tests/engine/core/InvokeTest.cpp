@@ -38,10 +38,15 @@ TEST(Invoke, repeating_call_keeps_firing_while_the_object_is_inactive) {
 
 TEST(Invoke, dies_with_its_object) {
   SimHarness h;
+  int ticks = 0;  // outlives the object
   Counter& c = makeCounter(h);
-  c.invokeRepeating("Tick", 0.1f, 0.1f);
+  c.method("Beat", [&ticks] { ++ticks; });
+  c.invokeRepeating("Beat", 0.1f, 0.1f);
+  h.seconds(0.35);
+  EXPECT_EQ(ticks, 3);
   h.world().destroy(&c.gameObject());
   h.seconds(1.0);
+  EXPECT_EQ(ticks, 3);
   EXPECT_EQ(h.world().find("C"), nullptr);
 }
 

@@ -117,13 +117,30 @@ TEST(Routine, keeps_running_while_its_behaviour_is_disabled) {
   EXPECT_EQ(s.done.size(), ticks + 3);
 }
 
+// Counts its resumptions on a counter that outlives the object.
+class Ticker : public Behaviour {
+ public:
+  Routine Count(int* ticks) {
+    for (;;) {
+      ++*ticks;
+      co_await nextFrame();
+    }
+  }
+};
+
 TEST(Routine, stops_when_its_object_is_destroyed) {
   SimHarness h;
-  Steps& s = makeSteps(h);
-  s.startRoutine("Forever");
-  h.world().destroy(&s.gameObject());
-  h.frames(3);  // would touch freed memory under the sanitizer if it resumed
-  EXPECT_EQ(h.world().find("S"), nullptr);
+  int ticks = 0;
+  Ticker& t = h.world().create("T").addComponent<Ticker>();
+  t.startRoutine(t.Count(&ticks));
+  h.frames(2);
+  EXPECT_EQ(ticks, 3);  // at the start and in each frame
+  h.world().destroy(&t.gameObject());
+  h.frames(1);  // its last frame still runs it
+  const int atDestroy = ticks;
+  h.frames(3);
+  EXPECT_EQ(ticks, atDestroy);
+  EXPECT_EQ(h.world().find("T"), nullptr);
 }
 
 TEST(Routine, start_and_stop_by_name) {

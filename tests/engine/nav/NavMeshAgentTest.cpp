@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/Map.h"
@@ -302,6 +304,114 @@ TEST_F(NavMeshAgentTest, a_rebaked_mesh_replans_the_walk_and_a_cleared_one_stran
   h.frames(1);
   EXPECT_FALSE(agent.isOnNavMesh());
   EXPECT_FALSE(agent.setDestination({-10, 0, -7}));
+}
+
+// Turns its object a little every update, as an aiming soldier does.
+class Turner final : public Behaviour {
+ public:
+  void update() override { transform().setRotation(math::euler(0.0f, 7.0f * static_cast<float>(++turns), 0.0f)); }
+  int turns = 0;
+};
+
+TEST_F(NavMeshAgentTest, an_agent_turned_every_frame_crosses_a_link_in_the_same_frames_as_one_not_turned) {
+  NavMeshAgent& plain = spawn({6, 0, 0});
+  NavMeshAgent& turned = spawn({6, 0, 0}, [](NavMeshAgent& a) { a.gameObject().addComponent<Turner>(); });
+  ASSERT_TRUE(plain.setDestination({13, 0, 0}));
+  ASSERT_TRUE(turned.setDestination({13, 0, 0}));
+  std::vector<int> plainFrames, turnedFrames;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    h.frames(1);
+    if (plain.isOnOffMeshLink()) plainFrames.push_back(frame);
+    if (turned.isOnOffMeshLink()) turnedFrames.push_back(frame);
+    EXPECT_LT(glm::distance(plain.transform().position(), turned.transform().position()), 1e-5f) << "frame " << frame;
+  }
+  EXPECT_GT(turned.getComponent<Turner>()->turns, 300);
+  ASSERT_FALSE(plainFrames.empty());
+  EXPECT_EQ(turnedFrames, plainFrames);
+  EXPECT_TRUE(turned.hasPath());
+  EXPECT_LT(flatDistance(turned.transform().position(), {13, 0, 0}), 0.01f);
+}
+
+// Two floors with a gap of 2 m between them, the far one `rise` higher, and
+// one link of `kind` across the gap.
+struct GapCase {
+  LinkKind kind;
+  float rise;
+  float metresPerSecond;  // the authored speed of the kind
+  bool arcs;              // rises above the straight line (a leap)
+  bool falls;             // stays above the straight line and comes down late (a drop)
+};
+
+TEST(NavMeshAgentLinks, a_crossing_takes_the_time_of_its_kind_and_length_along_its_own_shape) {
+  const GapCase cases[] = {
+      {LinkKind::Vault, 0.0f, 2.0f, false, false},
+      {LinkKind::Leap, 0.0f, 4.0f, true, false},
+      {LinkKind::Drop, -2.0f, 5.0f, false, true},
+      {LinkKind::Climb, 3.0f, 1.0f, false, false},
+  };
+  for (const GapCase& c : cases) {
+    SCOPED_TRACE(std::string(linkKindName(c.kind)));
+    test::SimHarness h;
+    NavGeometry g;
+    g.addBox({-5.5f, -0.25f, 0}, {9, 0.5f, 6});
+    g.addBox({5.5f, c.rise - 0.25f, 0}, {9, 0.5f, 6});
+    OffMeshLinkDef link;
+    link.start = {-1.4f, 0, 0};
+    link.end = {1.4f, c.rise, 0};
+    link.kind = c.kind;
+    link.bidirectional = c.kind != LinkKind::Drop;
+    link.id = 7;
+    g.addLink(link);
+    NavBakeSettings settings;
+    settings.agentRadius = 0.4f;
+    settings.maxClimb = 0.4f;
+    NavMeshWorld& nav = h.world().system<NavMeshWorld>();
+    ASSERT_EQ(nav.bake(g, settings), BakeStatus::Baked) << nav.lastBakeMessage();
+
+    GameObject& o = h.world().create("Runner");
+    o.transform().setPosition({-6, 0, 0});
+    NavMeshAgent& agent = o.addComponent<NavMeshAgent>();
+    const Vec3 goal{6, c.rise, 0};
+    ASSERT_TRUE(agent.setDestination(goal));
+    std::vector<Vec3> onLink;
+    OffMeshLinkData seen;
+    for (int i = 0; i < 12 * 60 && agent.remainingDistance() > 0.0f; ++i) {
+      h.frames(1);
+      if (agent.isOnOffMeshLink()) {
+        if (onLink.empty()) seen = agent.currentOffMeshLink();
+        onLink.push_back(agent.transform().position());
+      }
+    }
+    EXPECT_LT(glm::distance(agent.transform().position(), goal), 0.1f);
+    ASSERT_TRUE(seen.valid);
+    EXPECT_EQ(seen.kind, c.kind);  // through the bake and back
+    EXPECT_EQ(seen.id, 7u);
+    // The mesh snaps the ends to its cells: about 3 m apart across.
+    EXPECT_NEAR(seen.end.x - seen.start.x, 3.0f, 0.25f);
+    const float seconds = glm::distance(seen.start, seen.end) / c.metresPerSecond;
+    EXPECT_NEAR(seen.duration, seconds, 1e-4f);
+    // The frame it gets on and every frame of the crossing but the last.
+    EXPECT_NEAR(static_cast<float>(onLink.size()) / 60.0f, seconds, 1.5f / 60.0f);
+
+    // Its height against the straight line between the ends, halfway over
+    // and at its highest.
+    float mostAbove = -1e9f, leastAbove = 1e9f;
+    for (const Vec3& p : onLink) {
+      const float s = std::clamp((p.x - seen.start.x) / (seen.end.x - seen.start.x), 0.0f, 1.0f);
+      const float line = seen.start.y + (seen.end.y - seen.start.y) * s;
+      mostAbove = std::max(mostAbove, p.y - line);
+      leastAbove = std::min(leastAbove, p.y - line);
+    }
+    if (c.arcs) {
+      EXPECT_NEAR(mostAbove, 0.25f * (seen.end.x - seen.start.x), 0.02f);  // a quarter of its length
+    } else if (c.falls) {
+      EXPECT_GT(mostAbove, 0.4f);  // level off the ledge, then down
+      EXPECT_GT(leastAbove, -0.01f);
+    } else {
+      EXPECT_LT(mostAbove, 0.01f);
+      EXPECT_GT(leastAbove, -0.01f);
+    }
+  }
 }
 
 }  // namespace

@@ -178,5 +178,38 @@ TEST(NavMeshBake, a_slope_steeper_than_the_limit_is_not_walked) {
   }
 }
 
+TEST(NavMeshBake, geometry_past_what_one_tile_holds_is_refused_with_a_message_not_baked) {
+  test::SimHarness h;
+  NavMeshWorld& nav = h.world().system<NavMeshWorld>();
+  struct Case {
+    const char* what;
+    Vec3 center, size;
+    float cellSize;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {"10 km floor", {0, -0.5f, 0}, {10000, 1, 10000}, 0.2f, "at most 4096 a side"},
+      {"1e30 floor", {0, -0.5f, 0}, {1e30f, 1, 1e30f}, 0.2f, "m from the origin"},
+      {"far out", {3e38f, 0, 0}, {10, 1, 10}, 0.2f, "m from the origin"},
+      {"micro cells", {0, -0.5f, 0}, {10, 1, 10}, 1e-6f, "at most 4096 a side"},
+      {"wide but thin", {0, -0.5f, 0}, {800, 1, 800}, 0.2f, "cells (at most 4194304)"},
+      {"a tower", {0, 250, 0}, {10, 500, 10}, 0.2f, "high (at most 8191)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NavGeometry g;
+    g.addBox(c.center, c.size);
+    NavBakeSettings s;
+    s.cellSize = c.cellSize;
+    EXPECT_EQ(nav.bake(g, s), BakeStatus::Failed);
+    EXPECT_NE(nav.lastBakeMessage().find("too large"), std::string::npos) << nav.lastBakeMessage();
+    EXPECT_NE(nav.lastBakeMessage().find(c.mentions), std::string::npos) << nav.lastBakeMessage();
+    EXPECT_FALSE(nav.hasMesh());
+  }
+  // Up to the limits is fine: 2048 x 2048 cells of 0.2 m; one more row is not.
+  EXPECT_EQ(navGridOverLimits({-204.8f, -1, -204.8f}, {204.8f, 0, 204.8f}, {}), "");
+  EXPECT_NE(navGridOverLimits({-204.8f, -1, -204.8f}, {205.0f, 0, 204.8f}, {}), "");
+}
+
 }  // namespace
 }  // namespace eng

@@ -41,10 +41,13 @@ bool holdsIndex(const PrefStore& store, int i) {
   }
 }
 
-[[noreturn]] void runWriter(const std::filesystem::path& file, int ackFd) {
+/// Opens the store and runs `step(store, i)` for i = 0, 1, ..., reporting
+/// each index down the pipe once its call returned.
+template <class Step>
+[[noreturn]] void runWriter(const std::filesystem::path& file, int ackFd, Step step) {
   auto store = PrefStore::open(file);
   for (int i = 0; i < 10'000'000; ++i) {
-    writeIndex(*store, i);
+    step(*store, i);
     if (write(ackFd, &i, sizeof i) != sizeof i) _exit(2);
   }
   _exit(0);
@@ -62,8 +65,10 @@ bool readIndex(int fd, int& index) {
   return true;
 }
 
-TEST(PrefStoreCrash, every_acknowledged_write_survives_a_kill) {
-  const unsigned seed = 1101;
+/// Kills a writer running `step` at a random point, six times, and hands
+/// each store left behind to `check` with the last acknowledged index.
+template <class Step, class Check>
+void killWriterAtRandom(unsigned seed, Step step, Check check) {
   std::mt19937 rng(seed);
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE("seed " + std::to_string(seed) + " round " + std::to_string(round));
@@ -77,7 +82,7 @@ TEST(PrefStoreCrash, every_acknowledged_write_survives_a_kill) {
     ASSERT_NE(child, -1);
     if (child == 0) {
       close(fds[0]);
-      runWriter(dir.file(), fds[1]);
+      runWriter(dir.file(), fds[1], step);
     }
     close(fds[1]);
 
@@ -97,16 +102,48 @@ TEST(PrefStoreCrash, every_acknowledged_write_survives_a_kill) {
     Log::clear();
     auto store = PrefStore::open(dir.file());
     EXPECT_TRUE(Log::lines().empty()) << Log::lines().front().text;
-    for (int i = 0; i <= acked; ++i) ASSERT_TRUE(holdsIndex(*store, i)) << "lost write " << i;
+    check(*store, acked);
+  }
+}
+
+TEST(PrefStoreCrash, every_acknowledged_write_survives_a_kill) {
+  killWriterAtRandom(1101, writeIndex, [](const PrefStore& store, int acked) {
+    for (int i = 0; i <= acked; ++i) ASSERT_TRUE(holdsIndex(store, i)) << "lost write " << i;
     // The write in flight at the kill is either whole or absent.
-    for (const auto& [key, value] : store->entries()) {
+    for (const auto& [key, value] : store.entries()) {
       if (key == "last") continue;
       const int i = std::stoi(key.substr(1));
       EXPECT_LE(i, acked + 1);
-      EXPECT_TRUE(holdsIndex(*store, i)) << key;
+      EXPECT_TRUE(holdsIndex(store, i)) << key;
     }
-    EXPECT_GE(store->getInt("last", -1), acked);
-  }
+    EXPECT_GE(store.getInt("last", -1), acked);
+  });
+}
+
+// Batch i buys item i for i coins: the item, its price and the coins left
+// change together, with "last" saying which batch the file holds last.
+void buyIndex(PrefStore& store, int i) {
+  store.batch([&] {
+    store.setString("Item" + std::to_string(i), "Purchased");
+    store.setInt("Price" + std::to_string(i), i);
+    store.setInt("Coins", 1'000'000 - i);
+    store.setInt("last", i);
+  });
+}
+
+TEST(PrefStoreCrash, a_batch_killed_mid_way_leaves_all_of_it_or_none) {
+  killWriterAtRandom(2202, buyIndex, [](const PrefStore& store, int acked) {
+    const int last = store.getInt("last", -1);
+    EXPECT_GE(last, acked);
+    EXPECT_LE(last, acked + 1);
+    EXPECT_EQ(store.getInt("Coins", -1), 1'000'000 - last);
+    for (int i = 0; i <= last; ++i) {
+      ASSERT_EQ(store.getString("Item" + std::to_string(i)), "Purchased") << "lost batch " << i;
+      ASSERT_EQ(store.getInt("Price" + std::to_string(i), -1), i) << "half of batch " << i;
+    }
+    // Four keys a batch and the coins and "last": nothing from a later batch.
+    EXPECT_EQ(store.entries().size(), static_cast<std::size_t>(2 * (last + 1) + 2));
+  });
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/prefs/PrefStore.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
@@ -250,6 +252,22 @@ TEST(PrefStore, default_path_follows_the_data_home) {
     xdg.set(c.xdg);
     home.set(c.home);
     EXPECT_EQ(PrefStore::defaultPath(), std::filesystem::path(c.expected)) << (c.xdg ? c.xdg : "unset");
+  }
+}
+
+// Without either variable the store must not land in whatever folder the
+// game was started from: the account's home folder stands in.
+TEST(PrefStore, default_path_without_a_data_home_is_under_the_account_home) {
+  ScopedEnv xdg("XDG_DATA_HOME"), home("HOME");
+  const passwd* account = getpwuid(getuid());
+  ASSERT_NE(account, nullptr);
+  const auto expected =
+      std::filesystem::path(account->pw_dir) / ".local" / "share" / "quillmarsh" / "prefs.sqlite";
+  for (const char* value : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+    xdg.set(nullptr);
+    home.set(value);
+    EXPECT_EQ(PrefStore::defaultPath(), expected) << (value ? value : "unset");
+    EXPECT_TRUE(PrefStore::defaultPath().is_absolute());
   }
 }
 

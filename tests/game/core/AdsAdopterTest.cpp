@@ -309,8 +309,21 @@ TEST(AdsAdopter, completed_video_without_manager_or_wheel_still_grants_what_it_c
   EXPECT_FALSE(AdsAdopter::adDisplaying);
   EXPECT_TRUE(AccessibleObjectsHandler::doubleRewardBool);
 
+  // A spin-wheel video whose wheel left with its scene: the ad is over and
+  // nothing else is granted in its place.
+  eng::GameObject& wheelObject = h.world().create("SpinWheel");
+  SpinWheelManager::Instance = &wheelObject.addComponent<SpinWheelManager>();
+  h.world().destroy(&wheelObject);
+  h.frames(1);
+  ASSERT_FALSE(SpinWheelManager::Instance);
+  for (const RewardFlag& r : kRewardFlags) *r.flag = false;
+  AdsAdopter::adDisplaying = true;
   UIHandlerV2::rewardIndex = 10;
-  AdsAdopter::rewardedVideoComplete();  // no spin wheel: nothing to count
+  eng::Log::clear();
+  AdsAdopter::rewardedVideoComplete();
+  EXPECT_FALSE(AdsAdopter::adDisplaying);
+  for (const RewardFlag& r : kRewardFlags) EXPECT_FALSE(*r.flag) << r.name;
+  EXPECT_TRUE(eng::Log::lines().empty());
 }
 
 TEST(AdsAdopter, rerequest_recomputes_the_tier_resets_the_request_flags_and_refills_the_slots) {

@@ -102,6 +102,34 @@ TEST(LowFPSsetting, check_gives_up_after_its_nine_second_test_and_never_runs_on_
   }
 }
 
+TEST(LowFPSsetting, its_slots_are_emptied_when_it_goes_and_only_while_they_are_its_own) {
+  eng::test::SimHarness h(1, k60Fps);
+  eng::GameObject& first = h.world().create("LowFPS");
+  first.addComponent<LowFPSsetting>();
+  h.world().destroy(&first);
+  h.frames(1);
+  EXPECT_FALSE(AdsAdopter::lowFPSSettingDel);
+  EXPECT_FALSE(AdsAdopter::checkAndsetDeviceForLowFPSDel);
+  eng::Log::clear();
+  AdsAdopter::lowFPSSetting();
+  AdsAdopter::checkAndsetDeviceForLowFPS();
+  EXPECT_TRUE(h.logged("lowFPSSettingDel delegate is null"));
+  EXPECT_TRUE(h.logged("checkAndsetDeviceForLowFPSDel delegate is null"));
+  EXPECT_FALSE(h.logged("lowFPSSettingDel delegate Invoked"));
+
+  // A newer switch took the slots: the older one going leaves them bound.
+  deviceinfo::deviceLevel = 4;
+  eng::GameObject& older = h.world().create("Older");
+  older.addComponent<LowFPSsetting>();
+  h.world().create("Newer").addComponent<LowFPSsetting>();
+  h.world().destroy(&older);
+  h.frames(1);
+  ASSERT_TRUE(AdsAdopter::lowFPSSettingDel);
+  ASSERT_TRUE(AdsAdopter::checkAndsetDeviceForLowFPSDel);
+  AdsAdopter::lowFPSSetting();
+  EXPECT_EQ(deviceinfo::deviceLevel, 1) << "the newer switch ran";
+}
+
 // The advertising manager as the re-request reaches it: it counts refills.
 struct RecoveryFixture {
   eng::test::SimHarness h{1, k15Fps};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,20 +135,21 @@ TEST(PlayerPrefManager, coins_earned_for_a_level_only_rise) {
   EXPECT_EQ(P::getCoinsEarnedForLevel(30), 0) << "level 30 is a key of its own";
 }
 
-TEST(PlayerPrefManager, current_selected_level_is_the_highest_unlocked_classic_level_capped_at_60) {
+TEST(PlayerPrefManager, current_selected_level_is_the_highest_unlocked_classic_level_between_1_and_60) {
   eng::test::SimHarness h;
   PlayerPrefManager& prefs = h.world().create("Prefs").addComponent<PlayerPrefManager>();
   EXPECT_EQ(prefs.cash, 1000);
 
   struct Case {
-    int stored;  // < 0: absent
+    std::optional<int> stored;  // empty: absent
     int expected;
   };
-  for (const Case c : {Case{-1, 1}, Case{17, 17}, Case{60, 60}, Case{61, 60}, Case{75, 60}}) {
-    if (c.stored >= 0) Prefs::setInt("MaxLevelCleared_Mode_1", c.stored);
+  for (const Case& c : {Case{std::nullopt, 1}, Case{0, 1}, Case{-7, 1}, Case{std::numeric_limits<int>::min(), 1},
+                        Case{17, 17}, Case{60, 60}, Case{61, 60}, Case{75, 60}}) {
+    if (c.stored) Prefs::setInt("MaxLevelCleared_Mode_1", *c.stored);
     LevelSelectionHandlerV2::levelSelected = 0;
     prefs.setCurrentSelectedLevel();
-    EXPECT_EQ(LevelSelectionHandlerV2::levelSelected, c.expected) << "stored " << c.stored;
+    EXPECT_EQ(LevelSelectionHandlerV2::levelSelected, c.expected) << "stored " << c.stored.value_or(-1);
   }
 }
 

@@ -1,0 +1,66 @@
+#pragma once
+// One level played by the program on its own (`--autoplay MODE:LEVEL`),
+// once the start-up has reached the main menu: the mode's route sets what
+// the menus would set and loads the level, its pilot (when the mode has one)
+// plays after every frame, and the level's progress is reported as trace
+// lines of kind "progress", at most once a simulated second and only when it
+// changed:
+//   [  20.000] progress wave 1 kills 0 health 100 ammo 30
+// Fields the mode has no use for are left out.
+
+#include <memory>
+#include <string>
+
+#include "game/core/Autoplay.h"
+
+namespace eng {
+class World;
+}
+
+namespace app {
+
+/// "wave 1 kills 0 health 100 ammo 30 objective \"...\" score 5"; with
+/// `condensed`, only what a watcher follows (wave, kills, objective, score).
+std::string formatProgress(const autoplay::Progress& progress, bool condensed = false);
+
+class AutoplayRun {
+ public:
+  /// Seconds of simulated time between two progress reports, at least.
+  static constexpr double kReportInterval = 1.0;
+
+  /// `mode` must have a route.
+  AutoplayRun(eng::World& world, autoplay::Mode mode, int level);
+
+  /// Runs the route and makes the pilot.
+  void begin();
+  bool hasPilot() const { return pilot_ != nullptr; }
+
+  /// After each frame: the pilot acts, the progress is reported when due,
+  /// and the level's result so far is returned.
+  autoplay::Result afterFrame();
+
+  autoplay::Result result() const { return result_; }
+  /// The last progress reported; nullptr before the first.
+  const autoplay::Progress* lastProgress() const { return reported_ ? &last_ : nullptr; }
+  /// Whether the last afterFrame() reported a change a watcher follows.
+  bool condensedChanged() const { return condensedChanged_; }
+  /// Simulated (unscaled) seconds since the route ran.
+  double secondsInLevel() const;
+
+ private:
+  void report();
+
+  eng::World& world_;
+  autoplay::Mode mode_;
+  int level_;
+  std::unique_ptr<autoplay::Pilot> pilot_;
+  autoplay::Result result_ = autoplay::Result::None;
+  double startedAt_ = 0;
+  double reportedAt_ = 0;
+  bool reported_ = false;
+  autoplay::Progress last_;
+  std::string lastCondensed_;
+  bool condensedChanged_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#include <algorithm>
+#include <string>
+
+#include "content/scenes/LevelScenes.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "game/core/Autoplay.h"
+#include "game/core/PrefKeys.h"
+#include "game/menus/GunSelectionManager.h"
+#include "game/menus/LevelSelectionHandlerV2.h"
+
+namespace content {
+
+void registerClassicAutoplay() {
+  autoplay::Mode classic;
+  classic.name = "classic";
+  classic.firstLevel = 1;
+  classic.lastLevel = 60;
+  // The route of the splash's direct-play button, to level N: the mode and
+  // level, the selected gun and the owned first guns, then the loading
+  // scene. The stored unlock is never lowered: N becomes the highest
+  // unlocked level when it is below it, so a win raises it.
+  classic.route = [](eng::World& world, int level) {
+    LevelSelectionHandlerV2::modeSelected = 1;
+    LevelSelectionHandlerV2::levelSelected = level;
+    GunSelectionManager::weaponSelected = 1;
+    const std::string unlockKey = std::string(PrefKeys::MaxLevelCleared_Mode_) + "1";
+    const int unlocked = eng::Prefs::getInt(unlockKey, 0);
+    if (unlocked < level) eng::Prefs::setInt(unlockKey, level);
+    eng::Prefs::setString(PrefKeys::Pistol, "Purchased");
+    eng::Prefs::setString(PrefKeys::FN_Scar, "Purchased");
+    eng::Prefs::setInt(PrefKeys::firstTimeGameOpenDone, 1);
+    world.loadScene(kLoadingScene);
+  };
+  // No pilot yet: the player stands, and the level reports no result.
+  classic.result = [](eng::World&) { return autoplay::Result::None; };
+  autoplay::registerMode(std::move(classic));
+}
+
+}  // namespace content

@@ -1,0 +1,36 @@
+#pragma once
+// The scenes between the menus and a level and the level scenes of the
+// build list: the loading scene (build index 4) that dispatches to the
+// mode's scene, the classic scene "Map_v2_" (5) with its map, supply crates,
+// intro rigs and the records of the classic levels, the advert scene (11),
+// and the named scenes later parts of the game fill.
+
+#include <string>
+#include <string_view>
+
+namespace eng {
+class World;
+}
+
+namespace content {
+
+inline constexpr const char* kLoadingScene = "GamePlayData Loading Scene";
+inline constexpr const char* kClassicScene = "Map_v2_";
+inline constexpr const char* kAdsScene = "Ads Scene";
+/// Object names scenarios address.
+inline constexpr std::string_view kSkipIntroButton = "Skip Intro";
+
+void buildLoadingScene(eng::World& world);
+void buildClassicScene(eng::World& world);
+/// Until the advertising manager comes: waits as the advert scene does when
+/// no interstitial shows, then goes on to the loading scene (or to the gun
+/// screen when the menus asked for it).
+void buildAdsScene(eng::World& world);
+/// A scene later parts of the game fill: its holder objects and a camera.
+void buildPlaceholderScene(eng::World& world);
+
+/// Registers "classic" with the program's --autoplay: the route of the
+/// splash's direct-play button to level N, never lowering the stored unlock.
+void registerClassicAutoplay();
+
+}  // namespace content
