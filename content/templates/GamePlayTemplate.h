@@ -25,6 +25,7 @@ inline constexpr const char* kGamePlayTemplate = "GamePlayData";
 /// Object names scenarios, tests and scenes address in a copy.
 inline constexpr const char* kLevelHubObject = "Level Hub";
 inline constexpr const char* kHudControls = "HUD Controls";
+inline constexpr const char* kKillCameraObject = "Kill Camera";
 
 /// The last-level bound the hub's soldier counts give the result buttons:
 /// the length of the classic and of the sniper campaign.
