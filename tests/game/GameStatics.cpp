@@ -14,6 +14,7 @@
 #include "game/core/deviceinfo.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/level/killcam/ActionCamController.h"
+#include "game/level/killcam/CameraShaking.h"
 #include "game/level/sniper/SniperModeManager.h"
 #include "game/menus/CheckTutorial.h"
 #include "game/menus/GunSelectionManager.h"
@@ -82,6 +83,7 @@ void resetMenusAndLevel() {
   H::healthKitReward = H::grenadeReward = H::lifeSavedBool = H::skipLevelRewardBool = H::doubleRewardBool = false;
   H::slowmo = true;
   ActionCamController::actionCamStarted = false;
+  CameraShaking::hitAI = CameraShaking::fullSpeedTravel = false;
   SniperModeManager::swipeTutorialDone = SniperModeManager::fireButtonTutorialDone = false;
   BossModeOrganizer::bossModePaused = BossModeOrganizer::bossModeStopped = false;
 }
