@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/EnableIT.h"
+#include "game/core/GameMixers.h"
 #include "game/core/deviceinfo.h"
 #include "game/level/entry/GamePlayTesting.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
@@ -262,10 +263,11 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
   // Body shots hurt soldiers in this game's levels.
   hub.enemyHealthUneffectedCheck = false;
   hub.clickSFX = eng::AudioClip("Button_Click", 0.15f);
-  if (auto mixer = world.system<eng::AudioSystem>().mixer("GameMixer")) {
-    hub.mixer = mixer;
-    hub.soundsMixer = mixer;
-  }
+  // The music mixer and the sounds mixer, which the weapons' sounds go through.
+  eng::AudioSystem& audio = world.system<eng::AudioSystem>();
+  hub.mixer = audio.mixer(std::string(kMusicMixer));
+  hub.soundsMixer = audio.mixer(std::string(kSoundsMixer));
+  hub.soundMixerMaster = std::string(kSoundsMixer);
 
   hub.playerData.player = &rig;
   hub.playerData.fpsPlayerScript = body.getComponent<FPSPlayer>();
