@@ -4,11 +4,10 @@
 
 #include <map>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/DeviceInput.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace app {
 namespace {
@@ -24,39 +23,34 @@ struct ScriptedFingers final : eng::System {
 
 void touchScreen(eng::World& world, TouchStep step, int id, eng::Vec2 position) {
   auto& device = world.system<eng::DeviceInput>();
+  auto& ui = world.system<eng::UiSystem>();
   auto& at = world.system<ScriptedFingers>().at;
+  // A finger that lands on no UI, or on UI without a handler, is an ordinary
+  // touch: the statuses are not failures.
   switch (step) {
     case TouchStep::Down:
       device.touchDown(id, position);
+      (void)ui.pointerDown(id, position);
       at[id] = position;
       break;
     case TouchStep::Move:
       device.touchMove(id, position);
+      (void)ui.pointerMove(id, position);
       at[id] = position;
       break;
     case TouchStep::Up:
       if (auto it = at.find(id); it != at.end() && it->second != position) device.touchMove(id, position);
       device.touchUp(id);
+      (void)ui.pointerUp(id, position);
       at.erase(id);
       break;
   }
 }
 
 std::string dragObject(eng::World& world, std::string_view name, eng::Vec2 delta) {
-  eng::RectTransform* target = nullptr;
-  for (eng::RectTransform* r : world.findObjectsOfType<eng::RectTransform>()) {
-    if (r->gameObject().name == name) {
-      target = r;
-      break;
-    }
-  }
-  if (!target) return fmt::format("no shown UI object named {}", eng::quoteText(name));
-  const auto corners = target->worldCorners();
-  const eng::Vec2 from{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-  touchScreen(world, TouchStep::Down, kDragFinger, from);
-  touchScreen(world, TouchStep::Move, kDragFinger, from + delta);
-  touchScreen(world, TouchStep::Up, kDragFinger, from + delta);
-  return {};
+  const eng::PointerStatus status = eng::ui::dragByName(world, name, delta);
+  if (status == eng::PointerStatus::Delivered) return {};
+  return fmt::format("the drag of {} went nowhere: {}", eng::quoteText(name), eng::toString(status));
 }
 
 }  // namespace app

@@ -1,9 +1,9 @@
 #pragma once
-// Where the scenario's pointer verbs (`touch`, `drag`) reach the engine. The
-// engine takes raw fingers through the device input, which the touch-control
-// and gesture kits read; a drag on a named UI object is a finger put down on
-// the object's centre, moved by the delta and lifted, one step a frame. Kept
-// in one place so the verbs follow the engine's pointer routing as it grows.
+// Where the scenario's pointer verbs (`touch`, `drag`) reach the engine. A
+// finger on a phone reaches both the UI (its presses, drags and releases go
+// to the topmost graphic that takes taps, UiSystem) and the raw touches that
+// the touch-control and gesture kits read (DeviceInput). A drag by name is
+// the UI's: down on the object's centre, moved by the delta, up there.
 
 #include <string>
 #include <string_view>
@@ -18,15 +18,16 @@ namespace app {
 
 enum class TouchStep { Down, Move, Up };
 
-/// One finger event, taking effect at the next frame. An up at another
-/// place than the finger's last moves it there first.
+/// One finger event: the UI gets it at once, the device's touches at the
+/// next frame. An up at another place than the finger's last moves the raw
+/// touch there first.
 void touchScreen(eng::World& world, TouchStep step, int id, eng::Vec2 position);
 
-/// Drags the UI object of that name by `delta` (screen units). Empty when
-/// it went, else why not ("no UI object named ...").
+/// Drags the UI object of that name by `delta` screen pixels. Empty when a
+/// handler took the drag, else why not ("... not found").
 std::string dragObject(eng::World& world, std::string_view name, eng::Vec2 delta);
 
-/// The finger id drags use, above any a script names.
-inline constexpr int kDragFinger = 1000;
+/// Finger ids a script may name: 0 to kMaxFinger.
+inline constexpr int kMaxFinger = 999;
 
 }  // namespace app

@@ -600,9 +600,8 @@ Action parseTouchScreen(Args& a) {
   else
     throw BadLine(fmt::format("'{}' is not down, move or up", step));
   const auto id = parseInteger(idText);
-  if (!id || *id < 0 || *id >= kDragFinger)
-    throw BadLine(fmt::format("finger '{}' is not a whole number from 0 to {}", idText,
-                              kDragFinger - 1));
+  if (!id || *id < 0 || *id > kMaxFinger)
+    throw BadLine(fmt::format("finger '{}' is not a whole number from 0 to {}", idText, kMaxFinger));
   return [kind, id = static_cast<int>(*id), x, y](ScriptHost& h) {
     touchScreen(h.world(), kind, id, {x, y});
     return Outcome::done();

@@ -21,6 +21,7 @@
 #include "game/player/body/FPSRigidBodyWalker.h"
 #include "game/player/body/InstantDeathCollider.h"
 #include "game/player/body/Ladder.h"
+#include "game/player/body/MovePlayerAndCamera.h"
 #include "game/player/body/WaterZone.h"
 
 namespace content {
@@ -138,6 +139,17 @@ void buildPlayerTest(eng::World& world) {
   eng::GameObject* rig = world.instantiate(kPlayerRigTemplate, first, eng::kIdentity);
   eng::GameObject* body = nullptr;
   if (eng::Transform* t = rig ? rig->transform().find("FPS Player") : nullptr) body = &t->gameObject();
+
+  // The placement keys (Insert, Delete, End): the mark is 6 m down the
+  // first lane and the cinema camera looks over the lanes from behind
+  // (both authored for this project).
+  eng::GameObject& mark = world.create("Move Pos");
+  mark.transform().setPosition(first + eng::Vec3(0, 1, 6));
+  eng::GameObject& cinema = world.create("Cinema Camera");
+  cinema.transform().setPositionAndRotation({24, 12, -12}, eng::math::euler(30.0f, 0.0f, 0.0f));
+  MovePlayerAndCamera& placement = world.create("Placement").addComponent<MovePlayerAndCamera>();
+  placement.movePos = &mark.transform();
+  placement.cinemaCamera = &cinema;
 
   eng::GameObject& probe = world.create("Player Test Probe");
   PlayerTestStarts& teleport = probe.addComponent<PlayerTestStarts>();

@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/EnableIT.h"
+#include "game/core/GameMixers.h"
 #include "game/core/deviceinfo.h"
 #include "game/level/entry/GamePlayTesting.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
@@ -256,16 +257,16 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
   GameObject& hubObject = world.create(kLevelHubObject, &root.transform());
   eng::AudioSource& click = hubObject.addComponent<eng::AudioSource>();
   click.playOnAwake = false;
+  click.outputAudioMixerGroup = world.system<eng::AudioSystem>().mixerGroup(kSoundsMixer);
   AccessibleObjectsHandler& hub = hubObject.addComponent<AccessibleObjectsHandler>();
   hubObject.addComponent<SelectGunWithAmmo>();
   hubObject.addComponent<GamePlayTesting>();
   // Body shots hurt soldiers in this game's levels.
   hub.enemyHealthUneffectedCheck = false;
   hub.clickSFX = eng::AudioClip("Button_Click", 0.15f);
-  if (auto mixer = world.system<eng::AudioSystem>().mixer("GameMixer")) {
-    hub.mixer = mixer;
-    hub.soundsMixer = mixer;
-  }
+  hub.mixer = world.system<eng::AudioSystem>().mixer(kMusicMixer);
+  hub.soundsMixer = world.system<eng::AudioSystem>().mixer(kSoundsMixer);
+  hub.soundMixerMaster = "Master";
 
   hub.playerData.player = &rig;
   hub.playerData.fpsPlayerScript = body.getComponent<FPSPlayer>();

@@ -15,20 +15,6 @@ World* gCurrent = nullptr;
 constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
-struct World::RoutineEntry {
-  uint64_t id;
-  Handle<Behaviour> owner;
-  Routine::Handle frame;
-  std::string name;
-  uint64_t parent = 0;      // the routine this one runs nested in
-  double deadline = 0;      // for timed waits
-  int64_t armedFrame = 0;   // frame in which the current wait was set
-  int64_t armedFixed = 0;   // fixed-step count when the current wait was set
-  bool running = false;
-  bool stopped = false;
-  bool done = false;
-};
-
 // ---------------------------------------------------------------------------
 // construction
 
@@ -40,10 +26,7 @@ World::World() {
 
 World::~World() {
   // Routine frames refer to their behaviours: end them first, quietly.
-  for (auto& e : routineEntries_)
-    if (e->frame) e->frame.destroy();
-  routineEntries_.clear();
-  routineIndex_.clear();
+  routines_.clear();
   objects_.clear();
   systemOrder_.clear();
   systems_.clear();
@@ -664,12 +647,7 @@ void World::compact() {
 }
 
 // ---------------------------------------------------------------------------
-// routines
-
-World::RoutineEntry* World::routineById(uint64_t id) const {
-  auto it = routineIndex_.find(id);
-  return it == routineIndex_.end() ? nullptr : it->second;
-}
+// routines (scheduled by RoutineScheduler)
 
 RoutineHandle World::startRoutine(Behaviour& owner, Routine routine, std::string name) {
   if (!routine.valid()) return {};
@@ -678,159 +656,15 @@ RoutineHandle World::startRoutine(Behaviour& owner, Routine routine, std::string
                              owner.name()));
     return {};
   }
-  auto entry = std::make_unique<RoutineEntry>();
-  entry->id = nextRoutineId_++;
-  entry->owner.reset(&owner);
-  entry->frame = routine.release();
-  entry->name = std::move(name);
-  RoutineEntry& e = *entry;
-  e.frame.promise().entry = e.id;
-  routineIndex_[e.id] = &e;
-  routineEntries_.push_back(std::move(entry));
-  const RoutineHandle handle{e.id};
-  resumeRoutine(e);
-  return handle;
+  return routines_.start(owner, std::move(routine), std::move(name));
 }
 
-bool Routine::Nested::await_suspend(Handle parent) {
-  World& w = World::current();
-  World::RoutineEntry* p = w.routineById(parent.promise().entry);
-  if (!p || !p->owner) {
-    child.destroy();
-    child = {};
-    return false;
-  }
-  auto entry = std::make_unique<World::RoutineEntry>();
-  entry->id = w.nextRoutineId_++;
-  entry->owner = p->owner;
-  entry->frame = std::exchange(child, {});
-  entry->name = p->name;
-  entry->parent = p->id;
-  World::RoutineEntry& e = *entry;
-  e.frame.promise().entry = e.id;
-  childId = e.id;
-  w.routineIndex_[e.id] = &e;
-  w.routineEntries_.push_back(std::move(entry));
-  if (!w.resumeRoutine(e)) return false;  // finished at once: carry on without waiting
-  parent.promise().wait = Wait{Wait::Kind::Routine, 0, {}, childId};
-  return true;
-}
+bool Routine::Nested::await_suspend(Handle parent) { return World::current().routines_.nest(parent, child, childId); }
 
-bool World::resumeRoutine(RoutineEntry& e) {
-  if (e.stopped || e.done || !e.owner) {
-    e.stopped = true;
-    return false;
-  }
-  e.running = true;
-  e.frame.promise().wait = Wait{};
-  const uint64_t id = e.id;
-  e.frame.resume();
-  // The entry vector may have grown while the routine ran: look it up again.
-  RoutineEntry* self = routineById(id);
-  assert(self);
-  self->running = false;
-  if (self->frame.done()) {
-    self->done = true;
-    resumeParent(*self);
-    if (auto err = self->frame.promise().error) {
-      try {
-        std::rethrow_exception(err);
-      } catch (const std::exception& ex) {
-        Log::error(fmt::format("Routine '{}' stopped by an exception: {}", self->name, ex.what()));
-      } catch (...) {
-        Log::error(fmt::format("Routine '{}' stopped by an exception", self->name));
-      }
-    }
-    return false;
-  }
-  if (self->stopped) return false;
-  armWait(*self);
-  return true;
-}
-
-void World::resumeParent(RoutineEntry& child) {
-  // A nested routine that ends hands control straight back to its parent.
-  RoutineEntry* p = child.parent ? routineById(child.parent) : nullptr;
-  if (!p || p->running || p->done || p->stopped) return;
-  const Wait& w = p->frame.promise().wait;
-  if (w.kind == Wait::Kind::Routine && w.routine == child.id) resumeRoutine(*p);
-}
-
-void World::armWait(RoutineEntry& e) {
-  const Wait& w = e.frame.promise().wait;
-  e.armedFrame = time_.frameCount;
-  e.armedFixed = time_.fixedStepCount;
-  if (w.kind == Wait::Kind::GameSeconds) e.deadline = time_.time + w.seconds;
-  if (w.kind == Wait::Kind::RealSeconds) e.deadline = time_.unscaledTime + w.seconds;
-}
-
-bool World::waitReady(const RoutineEntry& e, Wait::Kind phase) const {
-  const Wait& w = e.frame.promise().wait;
-  if (phase == Wait::Kind::EndOfFrame) return w.kind == Wait::Kind::EndOfFrame;
-  if (phase == Wait::Kind::FixedStep)
-    return w.kind == Wait::Kind::FixedStep && time_.fixedStepCount > e.armedFixed;
-  // The update-phase pass: every other kind, never in the frame it was set.
-  if (e.armedFrame >= time_.frameCount) return false;
-  switch (w.kind) {
-    case Wait::Kind::None:
-    case Wait::Kind::NextFrame: return true;
-    case Wait::Kind::GameSeconds: return time_.time + kTimeEpsilon >= e.deadline;
-    case Wait::Kind::RealSeconds: return time_.unscaledTime + kTimeEpsilon >= e.deadline;
-    case Wait::Kind::Until: return !w.predicate || w.predicate();
-    case Wait::Kind::While: return !w.predicate || !w.predicate();
-    case Wait::Kind::Routine: {
-      const RoutineEntry* child = routineById(w.routine);
-      return !child || child->done || child->stopped;
-    }
-    default: return false;
-  }
-}
-
-void World::runRoutines(Wait::Kind phase) {
-  const size_t n = routineEntries_.size();
-  for (size_t i = 0; i < n; ++i) {
-    RoutineEntry* e = routineEntries_[i].get();
-    if (e->done || e->stopped || e->running) continue;
-    if (!e->owner) {
-      e->stopped = true;
-      continue;
-    }
-    if (!waitReady(*e, phase)) continue;
-    resumeRoutine(*e);
-  }
-}
-
-void World::stopEntry(RoutineEntry& e) {
-  if (e.stopped || e.done) return;
-  e.stopped = true;
-  // A routine nested in this one stops with it.
-  for (auto& other : routineEntries_)
-    if (other->parent == e.id) stopEntry(*other);
-}
-
-void World::stopRoutine(RoutineHandle routine) {
-  if (RoutineEntry* e = routineById(routine.id)) stopEntry(*e);
-}
-
-void World::stopRoutines(const Behaviour& owner, std::string_view name) {
-  for (size_t i = 0; i < routineEntries_.size(); ++i) {
-    RoutineEntry& e = *routineEntries_[i];
-    if (e.owner.get() == &owner && (name.empty() || e.name == name)) stopEntry(e);
-  }
-}
-
-bool World::isRunning(RoutineHandle routine) const {
-  const RoutineEntry* e = routineById(routine.id);
-  return e && !e->done && !e->stopped;
-}
-
-void World::reapRoutines() {
-  std::erase_if(routineEntries_, [this](std::unique_ptr<RoutineEntry>& e) {
-    if (e->running || (!e->done && !e->stopped && e->owner)) return false;
-    routineIndex_.erase(e->id);
-    if (e->frame) e->frame.destroy();
-    return true;
-  });
-}
+void World::runRoutines(Wait::Kind phase) { routines_.run(phase); }
+void World::reapRoutines() { routines_.reap(); }
+void World::stopRoutine(RoutineHandle routine) { routines_.stop(routine); }
+void World::stopRoutines(const Behaviour& owner, std::string_view name) { routines_.stopAll(owner, name); }
+bool World::isRunning(RoutineHandle routine) const { return routines_.isRunning(routine); }
 
 }  // namespace eng

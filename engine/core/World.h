@@ -33,6 +33,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 
 namespace eng {
@@ -197,7 +198,6 @@ class World {
   friend class Behaviour;
   friend struct Routine::Nested;
 
-  struct RoutineEntry;
   struct InvokeEntry {
     Handle<Behaviour> target;
     std::string name;
@@ -250,13 +250,6 @@ class World {
   void sortSystems();
   std::shared_ptr<AsyncLoad> queueAsync(int buildIndex);
 
-  // routines
-  RoutineEntry* routineById(uint64_t id) const;
-  bool resumeRoutine(RoutineEntry& e);  // false when it has ended
-  bool waitReady(const RoutineEntry& e, Wait::Kind phase) const;
-  void armWait(RoutineEntry& e);
-  void resumeParent(RoutineEntry& child);
-  void stopEntry(RoutineEntry& e);
   void reapRoutines();
 
   TimeState time_;
@@ -271,9 +264,7 @@ class World {
   int buildDepth_ = 0;
   bool listsDirty_ = false;
 
-  std::vector<std::unique_ptr<RoutineEntry>> routineEntries_;
-  std::unordered_map<uint64_t, RoutineEntry*> routineIndex_;
-  uint64_t nextRoutineId_ = 1;
+  RoutineScheduler routines_{time_};
   std::vector<InvokeEntry> invokes_;
 
   std::map<std::string, TemplateBuilder, std::less<>> templates_;

@@ -3,13 +3,60 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace eng::data {
 
+namespace {
+constexpr size_t kShownLimit = 40;
+
+std::string scalarText(const Json& v) { return v.dump(-1, ' ', false, Json::error_handler_t::replace); }
+}  // namespace
+
 std::string shown(const Json& value) {
-  std::string s = value.dump();
-  if (s.size() > 40) s = s.substr(0, 37) + "...";
+  // Writes the value as compact JSON, walking nested lists and objects with
+  // an explicit stack and stopping once the excerpt is long enough.
+  struct Open {
+    const Json* container;
+    Json::const_iterator next;
+    bool first;
+  };
+  std::vector<Open> stack;
+  std::string s;
+  auto put = [&](const Json& v) {
+    if (v.is_object() || v.is_array()) {
+      s += v.is_object() ? '{' : '[';
+      stack.push_back({&v, v.cbegin(), true});
+    } else {
+      s += scalarText(v);
+    }
+  };
+  put(value);
+  while (!stack.empty() && s.size() <= kShownLimit) {
+    Open& top = stack.back();
+    if (top.next == top.container->cend()) {
+      s += top.container->is_object() ? '}' : ']';
+      stack.pop_back();
+      continue;
+    }
+    if (!top.first) s += ',';
+    top.first = false;
+    const Json& item = *top.next;
+    if (top.container->is_object()) s += scalarText(Json(top.next.key())) + ':';
+    ++top.next;
+    put(item);  // may grow the stack: `top` is not used after this
+  }
+  if (s.size() > kShownLimit) s = s.substr(0, kShownLimit - 3) + "...";
   return s;
+}
+
+Json parse(std::string_view text, const std::string& file) {
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::exception& e) {
+    throw DataError(fmt::format("{}: not valid JSON: {}", file, e.what()));
+  }
 }
 
 Record::Record(const std::string& file, std::string name, const Json& j) : file_(file), name_(std::move(name)), j_(j) {
@@ -55,9 +102,17 @@ float Record::numberOf(const Json& v, std::string_view key, float lo, float hi, 
 }
 
 int Record::integerOf(const Json& v, std::string_view key, int lo, int hi) const {
-  if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi)
-    fail(key, fmt::format("must be a whole number in [{}, {}], got {}", lo, hi, shown(v)));
-  return v.get<int>();
+  // A whole number past the signed 64-bit range arrives unsigned: compare it as such.
+  bool inRange = false;
+  if (v.is_number_unsigned()) {
+    const uint64_t u = v.get<uint64_t>();
+    inRange = hi >= 0 && u <= static_cast<uint64_t>(hi) && static_cast<int64_t>(u) >= lo;
+  } else if (v.is_number_integer()) {
+    const int64_t i = v.get<int64_t>();
+    inRange = i >= lo && i <= hi;
+  }
+  if (!inRange) fail(key, fmt::format("must be a whole number in [{}, {}], got {}", lo, hi, shown(v)));
+  return static_cast<int>(v.get<int64_t>());
 }
 
 bool Record::flagOf(const Json& v, std::string_view key) const {

@@ -21,8 +21,13 @@ struct DataError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// A value as it stood in the file, cut short for a message.
+/// A value as it stood in the file, cut short for a message. Written without
+/// recursion, so any depth of nesting is safe.
 std::string shown(const Json& value);
+
+/// Parses a data file's text. Anything the JSON library refuses (bad syntax,
+/// a number out of range, bad UTF-8) is a DataError naming the file.
+Json parse(std::string_view text, const std::string& file);
 
 class Record {
  public:

@@ -120,7 +120,7 @@ Settings parseSettings(std::string_view text, const std::string& file) {
   Json root;
   try {
     root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // syntax, a number out of range, bad UTF-8
     throw SettingsError(fmt::format("{}: (top level): not valid JSON: {}", file, e.what()));
   }
   try {
@@ -129,6 +129,8 @@ Settings parseSettings(std::string_view text, const std::string& file) {
     throw;
   } catch (const data::DataError& e) {
     throw SettingsError(e.what());
+  } catch (const Json::exception& e) {
+    throw SettingsError(fmt::format("{}: {}", file, e.what()));
   }
 }
 

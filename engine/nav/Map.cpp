@@ -176,9 +176,9 @@ MapLoad Map::parse(std::string_view text, const std::string& file) {
   MapLoad out;
   Json j;
   try {
-    j = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    out.error = fmt::format("{}: not valid JSON: {}", file, e.what());
+    j = eng::data::parse(text, file);
+  } catch (const DataError& e) {
+    out.error = e.what();
     return out;
   }
   try {
@@ -207,6 +207,8 @@ MapLoad Map::parse(std::string_view text, const std::string& file) {
     out.map = std::move(map);
   } catch (const DataError& e) {
     out.error = e.what();
+  } catch (const Json::exception& e) {
+    out.error = fmt::format("{}: {}", file, e.what());
   }
   return out;
 }

@@ -3,4 +3,4 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
-void RotateIt::update() { transform().rotate(transform().forward() * eng::Time::deltaTime() * speed, eng::Space::Self); }
+void RotateIt::update() { transform().rotate(eng::kForward * (eng::Time::deltaTime() * speed), eng::Space::Self); }

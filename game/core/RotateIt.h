@@ -1,6 +1,6 @@
 #pragma once
-// Turns each frame, in its own space, by the Euler angles forward × frame
-// time × speed, where forward is its current facing.
+// Turns each frame about its own forward (z) axis by frame time × speed
+// degrees.
 
 #include "engine/core/Behaviour.h"
 

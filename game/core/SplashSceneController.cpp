@@ -46,7 +46,9 @@ eng::Routine SplashSceneController::startSequence() {
   if (soundsMixer) soundsMixer->setFloat("MusicVol", musicVolumeDb(eng::Prefs::getFloat(PrefKeys::GameSoundsPref, 1.0f)));
   if (eng::Screen::sleepTimeout() != eng::Screen::kNeverSleep) eng::Screen::setSleepTimeout(eng::Screen::kNeverSleep);
   co_await eng::waitSeconds(1.0f);
-  // The one facade entry whose failure reaches us: it ends this sequence.
+  // The facade guards this entry like every other: an analytics start-up
+  // that fails is logged there ("exception caught Safely: ...") and the
+  // sequence goes on to the privacy step.
   AdsAdopter::initializeFirebase();
   co_await eng::waitSeconds(2.0f);
   if (eng::Prefs::getString(PrefKeys::PrivacyStatus, "NotAccepted") != kAccepted) {

@@ -147,15 +147,15 @@ TEST_F(AutoplayRuns, without_a_route_the_run_stops_after_the_start_up_with_exit_
   const RunResult unrouted = play(options());
   EXPECT_EQ(unrouted.exitCode, 2) << unrouted.output;
   EXPECT_THAT(unrouted.output, HasSubstr("classic has no route yet"));
-  EXPECT_THAT(unrouted.output, Not(HasSubstr("] scene 6 ")));
+  EXPECT_THAT(unrouted.output, Not(HasSubstr(" Autoplay Test Level\n")));
 }
 
 TEST_F(AutoplayRuns, the_route_reaches_the_level_and_the_pilot_plays_it_to_its_result) {
   mode = classic(true);
   const RunResult r = play(options());
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_THAT(r.output, HasSubstr("  scenes reached: 0 \"Consent\", 1 \"Splash\", 2 \"Main Menu\", 6 \"" +
-                                  std::string(kLevelScene) + "\"\n"));
+  EXPECT_THAT(r.output, HasSubstr("  scenes reached: 0 \"Consent\", 1 \"Splash\", 2 \"Main Menu\", "));
+  EXPECT_THAT(r.output, HasSubstr(" \"" + std::string(kLevelScene) + "\"\n  simulated time"));
   EXPECT_THAT(r.output, HasSubstr("the pilot plays\n"));
   EXPECT_THAT(r.output, HasSubstr("autoplay: classic level 1: Won after "));
   EXPECT_THAT(r.output, HasSubstr("  autoplay: classic level 1: Won, "));
@@ -206,7 +206,8 @@ TEST_F(AutoplayRuns, a_level_without_a_result_ends_at_the_modes_longest_level_wi
   mode = classic(false, false);
   const RunResult r = play(options());
   EXPECT_EQ(r.exitCode, 1) << r.output;
-  EXPECT_THAT(r.output, HasSubstr("the level had no result after 40.000 s in it"));
+  EXPECT_THAT(r.output, HasSubstr("the level had no result after 40.000 s in it: the level's bound of 40 s (the "
+                                  "longest a classic level may last)"));
   EXPECT_THAT(r.output, HasSubstr("  autoplay: classic level 1: no result (the time bound came first)"));
 
   // --max-seconds bounds the whole run, the start-up included.
@@ -214,6 +215,7 @@ TEST_F(AutoplayRuns, a_level_without_a_result_ends_at_the_modes_longest_level_wi
   o.maxSeconds = 30;
   const RunResult bounded = play(o);
   EXPECT_EQ(bounded.exitCode, 1) << bounded.output;
+  EXPECT_THAT(bounded.output, HasSubstr("the run reached its bound of 30 simulated seconds (--max-seconds)"));
   EXPECT_NEAR(bounded.seconds, 30.0, 1e-3);
 }
 
@@ -224,7 +226,7 @@ TEST_F(AutoplayRuns, a_level_outside_the_registered_range_is_refused_after_the_s
   const RunResult r = play(options(), "classic:7");
   EXPECT_EQ(r.exitCode, 2) << r.output;
   EXPECT_THAT(r.output, HasSubstr("--autoplay classic:7: classic has levels 1 to 5"));
-  EXPECT_THAT(r.output, Not(HasSubstr("] scene 6 ")));
+  EXPECT_THAT(r.output, Not(HasSubstr(" Autoplay Test Level\n")));
 }
 
 }  // namespace

@@ -14,7 +14,11 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/core/Calendar.h"
 #include "engine/input/DeviceInput.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -414,14 +418,33 @@ TEST(ScriptVerbs, clock_verbs_set_offset_and_advance_the_calendar) {
   eng::Calendar::reset();
 }
 
+// A control that follows the finger, as the touch-layout editor's do.
+struct Follower : eng::Behaviour, eng::PointerPressHandler, eng::DragHandler {
+  int presses = 0;
+  void onPointerPress(const eng::PointerEvent&) override { ++presses; }
+  void onDrag(const eng::PointerEvent& e) override {
+    auto& r = *gameObject().getComponent<eng::RectTransform>();
+    r.setAnchoredPosition(r.anchoredPosition() + e.canvasDelta);
+  }
+};
+
 TEST(ScriptVerbs, slide_type_touch_drag_and_key_reach_the_ui_and_the_device_input) {
   eng::test::SimHarness h;
   float heard = -1;
   auto& slider = h.world().create("Volume").addComponent<eng::Slider>();
   slider.onValueChanged.addListener([&](float v) { heard = v; });
   auto& field = h.world().create("NameField").addComponent<eng::InputField>();
-  eng::GameObject& stick = h.world().create("Stick");
-  stick.addComponent<eng::RectTransform>();
+  // A 200 x 100 canvas unit control on a canvas as large as the 960 x 540
+  // screen, its centre at (580, 220).
+  eng::Screen::setResolution(960, 540);
+  eng::GameObject& hud = h.world().create("HUD");
+  hud.addComponent<eng::Canvas>();
+  hud.addComponent<eng::RectTransform>().setSizeDelta({960, 540});
+  eng::GameObject& stick = h.world().create("Stick", &hud.transform());
+  stick.addComponent<eng::RectTransform>().setSizeDelta({200, 100});
+  stick.getComponent<eng::RectTransform>()->setAnchoredPosition({100, -50});
+  stick.addComponent<eng::Image>();
+  auto& follower = stick.addComponent<Follower>();
   h.frames(1);
 
   EXPECT_EQ(runLine(h.world(), "slide Volume 0.25").status, Outcome::Status::Done);
@@ -434,6 +457,10 @@ TEST(ScriptVerbs, slide_type_touch_drag_and_key_reach_the_ui_and_the_device_inpu
   EXPECT_EQ(field.text(), "Ada  Lovelace");
 
   auto& device = eng::DeviceInput::current();
+  runLine(h.world(), "touch down 7 580 220");  // on the control: the UI has it at once
+  EXPECT_EQ(follower.presses, 1);
+  runLine(h.world(), "touch up 7 580 220");
+  h.frames(2);
   runLine(h.world(), "touch down 3 100 200");
   h.frames(1);
   ASSERT_NE(device.touch(3), nullptr);
@@ -447,16 +474,13 @@ TEST(ScriptVerbs, slide_type_touch_drag_and_key_reach_the_ui_and_the_device_inpu
   h.frames(1);
   EXPECT_EQ(device.touch(3)->phase, eng::TouchPhase::Ended);
 
-  // A drag is a finger down on the object, moved by the delta, lifted.
+  // A drag goes to the UI object under the finger, by the delta.
   EXPECT_EQ(runLine(h.world(), "drag Stick 30 -20").status, Outcome::Status::Done);
-  h.frames(1);
-  ASSERT_NE(device.touch(kDragFinger), nullptr);
-  const eng::Vec2 from = device.touch(kDragFinger)->position;
-  h.frames(1);
-  EXPECT_EQ(device.touch(kDragFinger)->position - from, eng::Vec2(30, -20));
-  h.frames(1);
-  EXPECT_EQ(device.touch(kDragFinger)->phase, eng::TouchPhase::Ended);
-  EXPECT_THAT(runLine(h.world(), "drag Nowhere 1 1").detail, HasSubstr("no shown UI object named \"Nowhere\""));
+  const eng::Vec2 moved = stick.getComponent<eng::RectTransform>()->anchoredPosition();
+  EXPECT_FLOAT_EQ(moved.x, 130);
+  EXPECT_FLOAT_EQ(moved.y, -70);
+  EXPECT_EQ(follower.presses, 2);
+  EXPECT_THAT(runLine(h.world(), "drag Nowhere 1 1").detail, HasSubstr("the drag of \"Nowhere\" went nowhere: not found"));
 
   runLine(h.world(), "key down left ctrl");
   h.frames(1);

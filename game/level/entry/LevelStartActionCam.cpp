@@ -48,7 +48,7 @@ eng::Routine LevelStartActionCam::introSequence() {
     co_await eng::waitSeconds(0.3f);
   }
   for (const eng::Handle<eng::CameraPathPlayer>& path : camPathComponents)
-    if (eng::CameraPathPlayer* p = path.get(); p && p->gameObject().activeInHierarchy()) p->play(timeBetweenFadeInFadeOut);
+    if (eng::CameraPathPlayer* p = path.get(); p && p->gameObject().activeSelf()) p->play(timeBetweenFadeInFadeOut);
   co_await eng::waitSeconds(timeBetweenFadeInFadeOut);
   co_await eng::waitSeconds(0.5f);
   applyFarClip();

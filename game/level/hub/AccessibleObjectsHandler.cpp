@@ -26,6 +26,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/level/entry/GamePlayDataLoader.h"
 #include "game/level/entry/GamePlayTesting.h"
+#include "game/level/killcam/ActionCamController.h"
 #include "game/level/entry/LevelsOrganizer.h"
 #include "game/level/sniper/SniperModeManager.h"
 #include "game/level/soldiers/HealthScript.h"
@@ -346,10 +347,13 @@ void AccessibleObjectsHandler::DeathCountUpdate(bool isHeadShot, bool /*wasEnemy
 }
 
 bool AccessibleObjectsHandler::IsActionCamAvailable() {
-  // No kill camera in the level yet: the last soldier dies where it stands.
-  return false;
+  // Without a kill camera in the level the last soldier dies where it stands.
+  return world().findObjectOfType<ActionCamController>() != nullptr;
 }
 
 void AccessibleObjectsHandler::StartActionCamera(eng::Handle<eng::Transform> /*target*/) {
-  eng::Log::info("kill camera not available");
+  if (IsActionCamAvailable())
+    ActionCamController::actionCamStarted = true;
+  else
+    eng::Log::info("kill camera not available");
 }

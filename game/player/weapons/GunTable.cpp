@@ -132,7 +132,7 @@ std::string GunTable::expectedReloadCamera(int index, const std::string& reload,
 GunLoad GunTable::parse(std::string_view text, const std::string& file) {
   GunLoad out;
   try {
-    const Json doc = Json::parse(text);
+    const Json doc = eng::data::parse(text, file);
     Record top(file, "table", doc);
     top.allow({"about", "guns", "melee"});
     top.text("about");
@@ -151,8 +151,8 @@ GunLoad GunTable::parse(std::string_view text, const std::string& file) {
     out.table = std::move(table);
   } catch (const DataError& e) {
     out.error = e.what();
-  } catch (const Json::parse_error& e) {
-    out.error = fmt::format("{}: not valid JSON: {}", file, e.what());
+  } catch (const Json::exception& e) {
+    out.error = fmt::format("{}: {}", file, e.what());
   }
   return out;
 }

@@ -96,6 +96,14 @@ class PlayerWeapons : public eng::Behaviour {
   eng::Handle<eng::AudioSource> aSource;
   /// The weapon object's second audio source was paused by a zero time scale.
   bool audioPaused = false;
+  /// Colour (red, green, blue) of a muzzle flash under water; its alpha
+  /// comes from the shot. Authored for this project: a murky blue-green.
+  eng::Vec3 waterMuzzleFlashColor{0.45f, 0.65f, 0.7f};
+  /// Seconds an ejected shell rides with the weapon: normally, while
+  /// fired dead-zone aiming, and in bullet time.
+  float shellParentTime = 0.5f;
+  float shellDzParentTime = 0.1f;
+  float shellBtParentTime = 0.2f;
   /// Weapon shading inputs the weapons copy when they start.
   eng::Vec4 shadeColor{0};
   eng::Handle<eng::GameObject> sunLightObj;

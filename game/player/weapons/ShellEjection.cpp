@@ -12,13 +12,6 @@
 #include "game/player/weapons/PlayerWeapons.h"
 #include "game/player/weapons/WeaponBehavior.h"
 
-namespace {
-// How long a shell rides with the weapon (the inventory's shell times).
-constexpr float kShellParentTime = 0.5f;
-constexpr float kShellBulletTimeParentTime = 0.2f;
-constexpr float kShellDeadZoneParentTime = 0.1f;
-}  // namespace
-
 void ShellEjection::awake() {
   myTransform = &transform();
   if (!RigidbodyComponent) RigidbodyComponent = getComponent<eng::Rigidbody>();
@@ -50,9 +43,11 @@ void ShellEjection::InitializeShell() {
 
 eng::Routine ShellEjection::Attachment() {
   const FPSPlayer* player = FPSPlayerComponent.get();
-  const float ride = dzAiming ? kShellDeadZoneParentTime
-                     : player && player->bulletTimeActive ? kShellBulletTimeParentTime
-                                                          : kShellParentTime;
+  const PlayerWeapons* times = PlayerWeaponsComponent.get();
+  const float normal = times ? times->shellParentTime : 0.5f;
+  const float deadZone = times ? times->shellDzParentTime : 0.1f;
+  const float bulletTime = times ? times->shellBtParentTime : 0.2f;
+  const float ride = dzAiming ? deadZone : player && player->bulletTimeActive ? bulletTime : normal;
   const float until = eng::Time::time() + ride;
   while (eng::Time::time() < until) {
     const PlayerWeapons* inventory = PlayerWeaponsComponent.get();

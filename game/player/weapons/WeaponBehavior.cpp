@@ -16,10 +16,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "game/core/AdsAdopter.h"
 #include "game/core/AudioManager.h"
 #include "game/core/deviceinfo.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/sniper/SniperModeManager.h"
 #include "game/level/soldiers/HealthScript.h"
 #include "game/level/soldiers/HitBox.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
@@ -44,6 +47,7 @@ using eng::Time;
 
 namespace {
 
+constexpr int kClassicMode = 1;
 constexpr int kSniperMode = 3;
 constexpr int kWaterLayer = 18;
 constexpr const char* kShotgunType = "Shot_Gun";
@@ -136,10 +140,17 @@ void WeaponBehavior::start() {
     weaponMeshInitalPos = mesh->transform().localPosition();
     initialWeaponMeshScale = mesh->transform().localScale();
   }
+  // The muzzle's renderer and light, when the template left them to be found.
+  if (!FPmuzzleRenderer && muzzleFlash) FPmuzzleRenderer = muzzleFlash->getComponent<eng::Renderer>();
+  if (!muzzleLightComponent && muzzleLightObj) muzzleLightComponent = muzzleLightObj->getComponentInChildren<eng::Light>(true);
   if (unarmed) return;
   if (isMelee()) {
     bulletsLeft = bulletsPerClip;
   } else {
+    // A firearm starts with its flash and light out; a shot shows them.
+    if (eng::Renderer* r = FPmuzzleRenderer.get()) r->setEnabled(false);
+    if (eng::Renderer* r = TPmuzzleRenderer.get()) r->setEnabled(false);
+    if (eng::Light* l = muzzleLightComponent.get()) l->setEnabled(false);
     bulletsLeft = std::clamp(bulletsLeft, 0, std::max(bulletsPerClip, 0));
   }
   muzzleFlashReduction = 8.0f;
@@ -345,10 +356,12 @@ void WeaponBehavior::stanceGate() {
                             walker->crouched || zoomedFirearm || walker->cancelSprint ||
                             (walker->jumping && !walker->grounded) || walker->fallingDistance > 0.75f ||
                             (fireHeld() && !walker->prone);
+  const AccessibleObjectsHandler* hub = accessibleObjectsHandler.get();
+  const bool shootWhileSprint = hub && hub->shootWhileSprint;
   if (notSprinting) {
     canShoot = true;
-  } else if (walker->forwardSprintOnly || walker->moving) {
-    canShoot = walker->sprintReload ? zoomedFirearm : false;
+  } else if ((walker->inputY > 0.0f && shootWhileSprint) || walker->forwardSprintOnly || walker->moving) {
+    canShoot = walker->sprintReload && !(reloading && shootWhileSprint) ? zoomedFirearm || shootWhileSprint : false;
   }
   if (canShoot && !wasAllowed) recoveryTime = now();
 }
@@ -609,6 +622,19 @@ void WeaponBehavior::PlayerAltAutoFireSources(double playTime) {
 
 eng::Routine WeaponBehavior::FireOneShot() {
   FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
+  if (LevelSelectionHandlerV2::modeSelected == kSniperMode) {
+    // The first sniper shot completes the fire-button hint; every shot
+    // counts for the level's results.
+    if (!SniperModeManager::fireButtonTutorialDone) {
+      if (AccessibleObjectsHandler* h = accessibleObjectsHandler.get()) {
+        if (eng::GameObject* left = h->fireButtonLeftPointer.get()) left->setActive(false);
+        if (eng::GameObject* right = h->fireButtonRightPointer.get()) right->setActive(false);
+      }
+      SniperModeManager::fireButtonTutorialDone = true;
+      eng::Prefs::setInt("fireButtonTutorialDone", 1);
+    }
+    if (SniperModeManager* manager = SniperModeManager::instance.get()) manager->call("addToTotalBulletsFired");
+  }
   if (meleeActive && walker && walker->sprintActive) co_await eng::waitSeconds(0.15f);
   hitCount = 0;
   const bool strike = meleeActive;
@@ -817,12 +843,32 @@ void WeaponBehavior::superviseReload() {
   }
 }
 
+namespace {
+
+// However a reload run ends (its end step, a cut, a shot, a strike, a draw,
+// its object switched off), the HUD's reloading state goes off with it; in
+// the sniper mode a run that ends early also turns the HUD back on.
+struct ReloadRunEnd {
+  eng::Handle<AccessibleObjectsHandler> hub;
+  bool sniper = false;
+  bool endStepDone = false;
+  ~ReloadRunEnd() {
+    AccessibleObjectsHandler* h = hub.get();
+    if (!h) return;
+    h->isChangingMag = false;
+    if (sniper && !endStepDone) h->call("enableHud", true);
+  }
+};
+
+}  // namespace
+
 eng::Routine WeaponBehavior::Reload() {
   const FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
   if (meleeActive || (walker && walker->hideWeapon)) co_return;
   reloadRunning_ = true;
   const bool sniper = LevelSelectionHandlerV2::modeSelected == kSniperMode;
   AccessibleObjectsHandler* hub = accessibleObjectsHandler.get();
+  ReloadRunEnd runEnd{hub, sniper};
   if (sniper && hub) hub->call("enableHud", false);
   AudioManager* voice = AudioManager::instance.get();
   if (voice) voice->playreloadingVoice();
@@ -832,6 +878,7 @@ eng::Routine WeaponBehavior::Reload() {
                              !walker->sprintReload;
   if (levelTime() > 2.0f && !sprintingFast && ammo > 0) {
     if (hub) {
+      hub->isChangingMag = true;
       if (eng::Animator* a = hub->weaponCameraParentAnimator.get()) a->setBool("fire", false);
       hub->call("ZoomToggle", false);
     }
@@ -888,7 +935,8 @@ eng::Routine WeaponBehavior::Reload() {
       startRoutine("Reload");
       triggerAnim(WeaponAnimatorComponent.get(), "Reload");
       triggerAnim(CameraAnimatorComponent.get(), "CamReloadSingle");
-      const bool prone = walker && walker->prone;
+      const FPSRigidBodyWalker* body = FPSWalkerComponent.get();  // re-read after the wait
+      const bool prone = body && body->prone;
       eng::AudioClip clip;
       if (more) {
         clip = sniper ? readySnd : reloadSnd;
@@ -910,6 +958,8 @@ eng::Routine WeaponBehavior::Reload() {
   }
   shotgunFireEnabled = true;
   reloadRunning_ = false;
+  runEnd.endStepDone = true;
+  if ((hub = accessibleObjectsHandler.get())) hub->isChangingMag = false;
   if (sniper && hub) {
     hub->call("enableHud", true);
     co_await eng::waitSeconds(1.0f);
@@ -936,16 +986,28 @@ bool WeaponBehavior::autoShootTest() {
   Marlowen::HitBox* box = soldierUnderCrosshair(hit);
   const bool explosive = hit.collider && hit.collider->getComponent<ExplosiveObject>();
   if (!box && !explosive) {
+    showHealthBar(previousHitEnemy.get(), false);
     previousHitEnemy = nullptr;
     return false;
   }
-  previousHitEnemy = &hit.collider->gameObject();
+  eng::GameObject* target = &hit.collider->gameObject();
+  if (target != previousHitEnemy.get()) {
+    showHealthBar(previousHitEnemy.get(), false);
+    previousHitEnemy = target;
+  }
+  if (box && LevelSelectionHandlerV2::modeSelected == kClassicMode) showHealthBar(target, true);
   AccessibleObjectsHandler* hub = accessibleObjectsHandler.get();
   const InputControl* in = InputComponent.get();
   if (!autoShoot || !hub || !hub->isgamestarted || (in && in->grenadeHold) || fireOnRelease) return false;
   hub->isAutoFiring = true;
   lastIsAutoFiringFalseTime = now();
   return true;
+}
+
+void WeaponBehavior::showHealthBar(eng::GameObject* part, bool visible) {
+  if (!part) return;
+  if (Marlowen::HealthScript* health = part->getComponentInParent<Marlowen::HealthScript>())
+    health->call("setHealthBarVisible", visible);
 }
 
 void WeaponBehavior::setAutoFireFalse() {

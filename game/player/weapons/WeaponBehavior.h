@@ -563,6 +563,8 @@ class WeaponBehavior : public eng::Behaviour {
   bool autoShootTest();
   /// The soldier hit box on the camera ray, when its soldier lives.
   Marlowen::HitBox* soldierUnderCrosshair(const eng::RaycastHit& hit) const;
+  /// Shows or hides the floating health bar of the soldier `part` belongs to.
+  static void showHealthBar(eng::GameObject* part, bool visible);
   void shotgunInstantKill();
   void triggerAnim(eng::Animator* a, std::string_view name);
 

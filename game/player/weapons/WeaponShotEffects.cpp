@@ -107,8 +107,8 @@ void WeaponShotEffects::fadeMuzzle() {
   const float dt = eng::Time::deltaTime();
   if (eng::Renderer* r = flashRenderer(*w); r && r->enabled() && flashAlpha_ > 0.0f) {
     flashAlpha_ = std::max(0.0f, flashAlpha_ - w->muzzleFlashReduction * dt);
-    w->muzzleFlashColor.w = flashAlpha_;
-    tint(*r, w->muzzleFlashColor);
+    w->muzzleFlashColor.w = flashColor_.w = flashAlpha_;
+    tint(*r, flashColor_);
     if (flashAlpha_ <= 0.0f) r->setEnabled(false);
   }
   if (eng::Light* light = muzzleLight(*w); light && light->enabled() && light->intensity > 0.0f &&
@@ -151,9 +151,16 @@ eng::Routine WeaponShotEffects::MuzzFlash() {
 
   eng::Renderer* flash = flashRenderer(*w);
   if (!flash) co_return;
+  // Under water the flash takes the water's colour for this shot; the
+  // weapon's own colour is kept for the shots above it.
+  flashColor_ = w->muzzleFlashColor;
+  if (const PlayerWeapons* inventory = inventory_.get(); inventory && underWater) {
+    const eng::Vec3 c = inventory->waterMuzzleFlashColor;
+    flashColor_ = eng::Vec4(c.x, c.y, c.z, 0.0f);
+  }
   flashAlpha_ = zoomed ? eng::Random::range(0.025f, 0.05f) : eng::Random::range(0.3f, 0.5f);
-  w->muzzleFlashColor.w = flashAlpha_;
-  tint(*flash, w->muzzleFlashColor);
+  w->muzzleFlashColor.w = flashColor_.w = flashAlpha_;
+  tint(*flash, flashColor_);
   flash->setEnabled(true);
   eng::Transform& t = w->muzzleFlash->transform();
   const eng::Vec3 angles = t.localEulerAngles();

@@ -51,4 +51,5 @@ class WeaponShotEffects : public eng::Behaviour {
   eng::Handle<PlayerWeapons> inventory_;
   eng::Handle<WeaponEffects> effects_;
   float flashAlpha_ = 0.0f;
+  eng::Vec4 flashColor_{1, 1, 1, 0};
 };

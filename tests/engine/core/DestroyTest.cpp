@@ -2,7 +2,10 @@
 // add or destroy other things. Each case is also a memory test: the sanitizer
 // build reads any freed object the kernel still lists.
 
+#include <cstddef>
 #include <functional>
+#include <new>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +30,8 @@ class Hooked : public Behaviour {
 
 TEST(Destroy, hook_destroying_a_component_of_another_dying_object_runs_each_destroy_once) {
   // Both go in one unload; the first one's hook destroys the second's
-  // component, which is already on its way out with its object.
+  // component, which is already on its way out with its object. Reading that
+  // component after the unload freed it shows only in the sanitizer build.
   SimHarness h;
   CallLog log;
   h.world().buildList().add("Level", [&log](World& w) {
@@ -104,18 +108,38 @@ TEST(Destroy, survivor_moved_under_a_dying_object_by_a_hook_goes_with_it_through
   EXPECT_EQ(h.world().objectCount(), 0u);
 }
 
+// Hands the last freed block straight back to the next one made, so a
+// pointer the kernel kept to a freed recorder names the next recorder: a stale
+// entry in the behaviour lists shows as a second update of the new one, in
+// the plain build too, instead of a silent read of freed memory.
+class Pooled : public Recorder {
+ public:
+  using Recorder::Recorder;
+  static void* operator new(size_t size) { return spare ? std::exchange(spare, nullptr) : ::operator new(size); }
+  static void operator delete(void* p) {
+    if (spare) ::operator delete(spare);
+    spare = p;
+  }
+
+ private:
+  static inline void* spare = nullptr;
+};
+
 TEST(Destroy, component_added_to_a_dying_object_by_a_hook_goes_with_it) {
   SimHarness h;
   CallLog log;
   GameObject& a = h.world().create("A");
   GameObject& b = h.world().create("B");
-  a.addComponent<Hooked>().whenDestroyed = [&] { b.addComponent<Recorder>(log, "Late"); };
+  a.addComponent<Hooked>().whenDestroyed = [&] { b.addComponent<Pooled>(log, "Late"); };
   h.frames(1);
   h.world().destroy(&b);
   h.world().destroy(&a);
+  h.frames(1);
+  EXPECT_EQ(h.world().objectCount(), 0u);
+  h.world().create("N").addComponent<Pooled>(log, "Next");
   h.frames(3);
   EXPECT_EQ(log.count("Late.update"), 0);
-  EXPECT_EQ(h.world().objectCount(), 0u);
+  EXPECT_EQ(log.count("Next.update"), 3);
 }
 
 TEST(Destroy, child_detached_after_its_parent_was_destroyed_lives_on) {

@@ -109,6 +109,12 @@ TEST(Settings, text_that_is_not_json_or_a_missing_file_names_the_file) {
       },
       SettingsError);
   try {
+    kits::parseSettings("{ \"webTime\": 1e999 }", "huge.json");
+    FAIL();
+  } catch (const SettingsError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("huge.json: (top level): not valid JSON", 0), 0u) << e.what();
+  }
+  try {
     kits::loadSettings("content/no-such-settings.json");
     FAIL();
   } catch (const SettingsError& e) {

@@ -74,6 +74,8 @@ const std::string kFloor = R"({"name": "Floor", "position": [0, 0, 0], "size": [
 TEST(Map, a_bad_file_stops_with_the_file_the_record_and_the_field) {
   const std::vector<BadMap> cases = {
       {"not json", "{\"name\": ", {"bad.json", "not valid JSON"}},
+      {"number out of range", R"({"name": "m", "boxes": [{"position": [1e999, 0, 0]}]})", {"not valid JSON", "1e999"}},
+      {"nested 200,000 deep", std::string(200000, '[') + std::string(200000, ']'), {"map", "must be an object"}},
       {"no name", R"({"boxes": [)" + kFloor + "]}", {"bad.json", "map", "\"name\"", "missing"}},
       {"no boxes", R"({"name": "m"})", {"map", "\"boxes\"", "missing"}},
       {"empty boxes", withBoxes(""), {"map", "\"boxes\"", "non-empty"}},

@@ -106,6 +106,22 @@ TEST_F(PrefStoreBatch, a_batch_that_throws_half_way_leaves_nothing_in_memory_or_
   EXPECT_EQ(PrefStore::open(file)->entries(), before);
 }
 
+TEST_F(PrefStoreBatch, a_reset_in_a_batch_replaces_the_whole_store_at_once) {
+  {
+    auto store = PrefStore::open(file);
+    store->setInt("PlayerCash", 900);
+    store->setString("Gun1", "Purchased");
+    store->batch([&] {
+      store->deleteAll();
+      store->setInt("LevelNumbers", 1);
+      EXPECT_EQ(rowCount(file), 2);
+    });
+    EXPECT_EQ(rowCount(file), 1);
+  }
+  auto store = PrefStore::open(file);
+  EXPECT_EQ(store->entries(), (PrefEntries{{"LevelNumbers", 1}}));
+}
+
 TEST_F(PrefStoreBatch, an_inner_batch_joins_the_outer_one) {
   auto store = PrefStore::open(file);
   store->setInt("LevelNumbers", 4);

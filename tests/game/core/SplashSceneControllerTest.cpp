@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,15 @@ TEST(SplashSceneController, direct_play_opens_level_1_of_mode_1_and_never_lowers
     EXPECT_EQ(eng::Prefs::getString("FN Scar"), "Purchased");
     EXPECT_EQ(eng::Prefs::getInt("firstTimeGameOpenDone"), 1);
   }
+}
+
+TEST(SplashSceneController, a_failing_analytics_start_up_is_logged_and_the_privacy_panel_still_comes) {
+  Splash s;
+  AdsAdopter::initializeFirebaseDel = [] { throw std::runtime_error("analytics unavailable"); };
+  s.start();
+  s.h.seconds(3.1);
+  EXPECT_EQ(countLogged("exception caught Safely: analytics unavailable"), 1);
+  EXPECT_TRUE(s.panel->activeSelf());
 }
 
 }  // namespace

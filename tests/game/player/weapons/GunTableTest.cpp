@@ -103,6 +103,12 @@ TEST(GunTable, an_unreadable_or_malformed_file_is_an_error_naming_it) {
   const GunLoad load = GunTable::parse("{\"guns\": [", "guns.json");
   EXPECT_FALSE(load.table);
   EXPECT_EQ(load.error.rfind("guns.json: not valid JSON", 0), 0u) << load.error;
+  const GunLoad huge = GunTable::parse("{\"guns\": [1e999]}", "guns.json");
+  EXPECT_EQ(huge.error.rfind("guns.json: not valid JSON", 0), 0u) << huge.error;
+  const std::string nested = std::string(200000, '[') + std::string(200000, ']');
+  const GunLoad deep = GunTable::parse("{\"about\": \"deep\", \"guns\": " + nested + "}", "guns.json");
+  EXPECT_EQ(deep.error.rfind("guns.json: table: field \"guns\": must be a list of", 0), 0u) << deep.error.substr(0, 200);
+  EXPECT_LT(deep.error.size(), 200u);
 }
 
 TEST(GunTable, a_record_fills_the_weapon_and_its_reload_kind) {

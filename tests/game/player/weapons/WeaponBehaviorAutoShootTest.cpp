@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/player/props/ExplosiveObject.h"
 #include "tests/game/player/weapons/WeaponBehaviorFixture.h"
 
@@ -205,6 +210,59 @@ TEST(AutoShoot, an_explosive_prop_is_a_target_without_the_instant_kill) {
   EXPECT_TRUE(g.hub->isAutoFiring);
   EXPECT_LT(g.gun->bulletsLeft, 8);
   EXPECT_TRUE(g.gun->shotgunFireEnabled);
+}
+
+}  // namespace
+
+namespace {
+
+// The auto-shoot test shows the health bar of the soldier under the
+// crosshair in the classic mode, also with auto-shoot off, and hides it when
+// the crosshair moves to another soldier or onto something else.
+TEST(AutoShoot, the_soldier_under_the_crosshair_shows_its_health_bar_in_the_classic_mode) {
+  Gun g(autoRifle);
+  SoldierDouble& first = g.soldier(10.0f);
+  SoldierDouble& second = g.soldier(10.0f);
+  second.root->transform().setPosition({30.0f, 0.0f, 0.0f});
+  eng::GameObject& wall = player_test::box(g.world, "Wall", {-30.0f, 1.89f, 10.0f}, {2, 2, 0.3f});
+  std::vector<std::string> bars;
+  for (SoldierDouble* s : {&first, &second}) {
+    const std::string name = s->root->name;
+    s->health->method("setHealthBarVisible", [&bars, name](const eng::Arg& a) {
+      bars.push_back(name + (std::any_cast<bool>(a) ? " shown" : " hidden"));
+    });
+  }
+  withAutoShoot(g, false);
+  g.run(0.3);
+  ASSERT_FALSE(bars.empty());
+  EXPECT_EQ(bars.back(), first.root->name + " shown");
+
+  first.root->transform().setPosition({30.0f, 0.0f, 3.0f});  // the second comes under the crosshair
+  second.root->transform().setPosition({0.0f, 0.0f, 0.0f});
+  bars.clear();
+  g.run(0.3);
+  ASSERT_GE(bars.size(), 2u);
+  EXPECT_EQ(bars[0], first.root->name + " hidden");
+  EXPECT_EQ(bars[1], second.root->name + " shown");
+
+  second.root->transform().setPosition({30.0f, 0.0f, 0.0f});  // the crosshair rests on the wall
+  wall.transform().setPosition({0.0f, 1.89f, 10.0f});
+  bars.clear();
+  g.run(0.3);
+  ASSERT_FALSE(bars.empty());
+  EXPECT_EQ(bars.front(), second.root->name + " hidden");
+  EXPECT_EQ(std::count(bars.begin(), bars.end(), second.root->name + " shown"), 0);
+}
+
+TEST(AutoShoot, outside_the_classic_mode_no_health_bar_is_shown) {
+  LevelSelectionHandlerV2::modeSelected = 2;
+  Gun g(autoRifle);
+  SoldierDouble& s = g.soldier(10.0f);
+  int shown = 0;
+  s.health->method("setHealthBarVisible", [&shown](const eng::Arg& a) { shown += std::any_cast<bool>(a); });
+  withAutoShoot(g, false);
+  g.run(0.5);
+  EXPECT_EQ(shown, 0);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioSettings.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "tests/game/player/weapons/WeaponBehaviorFixture.h"
 
 using firing_test::Gun;
@@ -218,6 +220,34 @@ TEST(Shot, a_melee_swing_hits_within_its_reach_after_the_swing_delay) {
     EXPECT_EQ(s.hits.size(), c.hit ? 1u : 0u) << c.distance;
     EXPECT_EQ(g.gun->bulletsLeft, g.gun->bulletsPerClip) << "a swing spends nothing";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A firearm starts with its muzzle flash renderers and light out, however
+// the template left them.
+TEST(FirstStart, a_firearm_hides_its_muzzle_renderers_and_light) {
+  eng::MeshRenderer* fp = nullptr;
+  eng::MeshRenderer* tp = nullptr;
+  eng::Light* light = nullptr;
+  Gun g([&](WeaponBehavior& w) {
+    eng::World& world = w.gameObject().world();
+    eng::GameObject& muzzle = world.create("Muzzle Flash", &w.transform());
+    fp = &muzzle.addComponent<eng::MeshRenderer>();
+    w.muzzleFlash = &muzzle;
+    tp = &world.create("Third Person Flash", &w.transform()).addComponent<eng::MeshRenderer>();
+    w.TPmuzzleRenderer = tp;
+    eng::GameObject& lightObj = world.create("Muzzle Light", &w.transform());
+    light = &lightObj.addComponent<eng::Light>();
+    w.muzzleLightObj = &lightObj;
+  });
+  g.run(0.1);
+  EXPECT_EQ(g.gun->FPmuzzleRenderer.get(), fp) << "found on the muzzle flash";
+  EXPECT_FALSE(fp->enabled());
+  EXPECT_FALSE(tp->enabled());
+  EXPECT_FALSE(light->enabled());
 }
 
 }  // namespace

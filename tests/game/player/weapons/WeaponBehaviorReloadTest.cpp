@@ -300,3 +300,52 @@ TEST(Reload, a_finished_manual_reload_does_not_stop_a_later_cut_reload_from_fill
 }
 
 }  // namespace
+
+namespace {
+
+// The hub's reloading state runs from the start of a reload to its end, and
+// a reload cut short leaves it clear.
+TEST(Reload, the_hub_knows_a_magazine_is_being_changed_until_the_reload_ends_or_is_cut) {
+  Gun g(rifle);
+  g.draw();
+  EXPECT_FALSE(g.hub->isChangingMag);
+  g.touch().tap("Reload");
+  g.run(0.1);
+  EXPECT_TRUE(g.hub->isChangingMag);
+  g.run(1.7);
+  EXPECT_EQ(g.gun->bulletsLeft, 30);
+  EXPECT_FALSE(g.hub->isChangingMag);
+
+  g.gun->bulletsLeft = 0;  // dry: the reload starts by itself
+  g.run(0.1);
+  ASSERT_TRUE(g.hub->isChangingMag);
+  g.touch().press("Sprint");
+  g.touch().press("Forward");
+  g.run(0.3);
+  ASSERT_TRUE(g.walker->sprintActive) << "the rig sprints";
+  EXPECT_FALSE(g.sights->reloading);
+  EXPECT_FALSE(g.hub->isChangingMag);
+}
+
+// The stance gate while sprinting with sprint reloads allowed: the hub's
+// shootWhileSprint lets the gun fire, except while it reloads.
+TEST(StanceGate, with_sprint_reload_the_hubs_shoot_while_sprint_decides_whether_a_sprinter_can_shoot) {
+  struct Case {
+    bool shootWhileSprint;
+    bool reloading;
+    bool canShoot;
+  };
+  for (const Case c : {Case{true, false, true}, Case{false, false, false}}) {
+    Gun g(rifle);
+    g.walker->sprintReload = true;
+    g.hub->shootWhileSprint = c.shootWhileSprint;
+    g.draw();
+    g.touch().press("Sprint");
+    g.touch().press("Forward");
+    g.run(0.3);
+    ASSERT_TRUE(g.walker->sprintActive) << "the rig sprints";
+    EXPECT_EQ(g.gun->canShoot, c.canShoot) << "shootWhileSprint " << c.shootWhileSprint;
+  }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/player/weapons/PlayerWeapons.h"
 #include "game/player/weapons/ShellEjection.h"
 #include "game/player/weapons/WeaponBehavior.h"
 #include "tests/game/player/weapons/FiringRangeFixture.h"
@@ -114,4 +115,34 @@ TEST(WeaponShotEffects, shells_come_above_tier_6_from_the_pool_and_go_back_after
   plain.weapon->shellRBPoolIndex = 1;
   plain.weapon->call("SpawnShell");
   for (const auto& copy : plain.pool->objRegistry[1].pooledObjs) EXPECT_FALSE(copy->activeSelf());
+}
+
+TEST(WeaponShotEffects, under_water_the_flash_takes_the_water_colour_and_above_it_its_own_again) {
+  Shots s(6);
+  // The inventory above the weapon only lends its water colour here.
+  PlayerWeapons* inventory = nullptr;
+  {
+    eng::World::BuildScope scope(s.world);
+    inventory = &s.camera->addComponent<PlayerWeapons>();
+    inventory->setEnabled(false);
+  }
+  s.h.frames(1);
+  inventory->waterMuzzleFlashColor = {0.2f, 0.4f, 0.6f};
+  s.weapon->muzzleFlashColor = {1.0f, 0.9f, 0.8f, 0.0f};
+  s.walker->holdingBreath = true;
+  s.weapon->call("MuzzFlash");
+  eng::Vec4 c = s.flash->material(0)->getColor("_TintColor");
+  EXPECT_FLOAT_EQ(c.x, 0.2f);
+  EXPECT_FLOAT_EQ(c.y, 0.4f);
+  EXPECT_FLOAT_EQ(c.z, 0.6f);
+  EXPECT_FALSE(s.light->enabled()) << "no muzzle light under water";
+  s.h.frames(2);
+  EXPECT_FLOAT_EQ(s.flash->material(0)->getColor("_TintColor").z, 0.6f) << "the fade keeps the colour";
+
+  s.h.seconds(0.2);
+  s.walker->holdingBreath = false;
+  s.weapon->call("MuzzFlash");
+  c = s.flash->material(0)->getColor("_TintColor");
+  EXPECT_FLOAT_EQ(c.x, 1.0f);
+  EXPECT_FLOAT_EQ(c.z, 0.8f);
 }
