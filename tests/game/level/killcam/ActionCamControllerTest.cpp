@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/AdsAdopter.h"
 #include "game/level/killcam/ActionCamBullet.h"
+#include "game/level/sniper/SniperModeManager.h"
 #include "game/player/weapons/PlayerWeapons.h"
 #include "game/player/weapons/WeaponBehavior.h"
 #include "tests/game/level/soldiers/SoldierFixture.h"
@@ -228,6 +229,23 @@ TEST(ActionCamController, the_soldier_handed_over_dies_when_the_last_hit_soldier
   f.h.seconds(6.0);
   EXPECT_EQ(f.hub->aiDeathCount, 1);
   EXPECT_FALSE(f.last.health->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ActionCamController, a_sniper_level_without_a_bullet_template_kills_at_once_and_keeps_the_view) {
+  KillCam f;
+  LevelSelectionHandlerV2::modeSelected = 3;
+  SniperModeManager& manager = f.world.create("Sniper Manager").addComponent<SniperModeManager>();
+  SniperModeManager::instance = &manager;
+  eng::Transform* part = f.last.root->transform().child(0);
+  f.hub->StartActionCamera(part);
+  EXPECT_TRUE(f.h.logged("kill camera: no kill-camera bullet template, the soldier dies at once"));
+  EXPECT_EQ(f.hub->aiDeathCount, 1) << "the soldier handed over";
+  EXPECT_TRUE(f.viewOn());
+  EXPECT_FALSE(ActionCamController::actionCamStarted);
 }
 
 }  // namespace
