@@ -1,5 +1,6 @@
 #include "game/level/autoplay/ClassicPilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,10 +31,17 @@ constexpr int kTapPause = 30;
 
 float quantised(float v) { return std::round(v * 20.0f) / 20.0f; }
 
+/// Errors below this are left alone.
+constexpr float kSteadyDegrees = 0.25f;
+/// The smallest stick that gets past the sampler's dead zone (it squares the
+/// stick, then drops lengths below 0.05).
+constexpr float kLeastStick = 0.3f;
+
 /// A stick value whose squared response is proportional to the error.
 float stickFor(float errorDegrees) {
+  if (std::abs(errorDegrees) < kSteadyDegrees) return 0.0f;
   const float t = eng::math::clamp(std::abs(errorDegrees) / kFullStickDegrees, 0.0f, 1.0f);
-  return std::copysign(std::sqrt(t), errorDegrees);
+  return std::copysign(std::max(std::sqrt(t), kLeastStick), errorDegrees);
 }
 
 const WeaponBehavior* heldGun(const AccessibleObjectsHandler& hub) {
@@ -43,15 +51,23 @@ const WeaponBehavior* heldGun(const AccessibleObjectsHandler& hub) {
   return player ? player->WeaponBehaviorComponent.get() : nullptr;
 }
 
+/// The soldier a collider belongs to: its hit box's health, else the health
+/// above it.
+const Marlowen::HealthScript* soldierOf(const eng::Collider& c) {
+  if (const Marlowen::HitBox* box = c.gameObject().getComponent<Marlowen::HitBox>())
+    if (const Marlowen::HealthScript* h = box->myScript.get()) return h;
+  return c.gameObject().getComponentInParent<Marlowen::HealthScript>();
+}
+
 bool alive(const Marlowen::HealthScript& s) {
   return s.isActiveAndEnabled() && !s.isdead && s.health > 0.0f;
 }
 
-/// Where to aim on a soldier: its head box, else its root.
+/// Where to aim on a soldier: the chest, the widest part, under its head.
 eng::Vec3 aimPoint(const Marlowen::HealthScript& s) {
   for (const Marlowen::HitBox* box : s.gameObject().getComponentsInChildren<Marlowen::HitBox>())
-    if (box->isHead) return box->transform().position();
-  return s.transform().position() + eng::Vec3(0, 1.5f, 0);
+    if (box->isHead) return box->transform().position() - eng::Vec3(0, ClassicPilot::kChestBelowHead, 0);
+  return s.transform().position() + eng::Vec3(0, 1.3f, 0);
 }
 
 /// Yaw (about +y, toward +x) and pitch (up) of a direction, in degrees.
@@ -117,7 +133,7 @@ void ClassicPilot::afterFrame(eng::World& world) {
     eng::RaycastHit hit;
     if (eng::Physics::raycast(eye, eng::math::normalized(at - eye), hit, d + 1.0f, mask,
                               eng::QueryTriggerInteraction::Ignore) &&
-        hit.collider->gameObject().getComponentInParent<Marlowen::HealthScript>() == s) {
+        soldierOf(*hit.collider) == s) {
       seenDistance = d;
       seen = s;
     }
@@ -132,7 +148,13 @@ void ClassicPilot::afterFrame(eng::World& world) {
     const float pitchError = seen ? want.y - have.y : -have.y;
     setAxis(touch, "Joystick Look X", stickFor(yawError), lookX_);
     setAxis(touch, "Joystick Look Y", stickFor(pitchError), lookY_);
-    onTarget = seen && std::abs(yawError) < kFireCone && std::abs(pitchError) < kFireCone;
+    // Fire when the crosshair rests on the soldier, or the sights are close
+    // enough to its chest.
+    eng::RaycastHit sights;
+    const bool onIt = seen && eng::Physics::raycast(eye, camera->transform().forward(), sights, seenDistance + 2.0f, mask,
+                                                    eng::QueryTriggerInteraction::Ignore) &&
+                      soldierOf(*sights.collider) == seen;
+    onTarget = onIt || (seen && std::abs(yawError) < kFireCone && std::abs(pitchError) < kFireCone);
     // Walk toward a soldier out of sight once facing it.
     setAxis(touch, "Joystick Move Y", !seen && std::abs(yawError) < 20.0f ? 1.0f : 0.0f, moveY_);
   } else {
@@ -141,7 +163,10 @@ void ClassicPilot::afterFrame(eng::World& world) {
 
   const WeaponBehavior* gun = heldGun(*hub);
   const bool empty = gun && gun->bulletsLeft <= 0;
-  hold(touch, "Fire", onTarget && !empty, firing_);
+  // The trigger in short pulls, so single-shot guns fire again.
+  const bool pull = onTarget && !empty && trigger_++ % 6 < 4;
+  if (!onTarget) trigger_ = 0;
+  hold(touch, "Fire", pull, firing_);
   if (empty && gun->ammo > 0 && reloadWait_ == 0) {
     touch.tap("Reload");
     reloadWait_ = kTapPause;

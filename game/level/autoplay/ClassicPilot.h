@@ -3,8 +3,9 @@
 // player's thumbs would, through the touch controls only. It reads the game
 // to decide (where the soldiers stand, what the gun holds, the player's
 // health) and then works the sticks and buttons InputControl reads:
-// - it turns the view with "Joystick Look X/Y" onto the head of the nearest
-//   soldier it can see, and holds "Fire" while the sights are on it;
+// - it turns the view with "Joystick Look X/Y" onto the
+//   chest of the nearest soldier it can see, and pulls "Fire" in short
+//   pulls while the sights are on it;
 // - with none in sight it turns toward the nearest soldier and walks at it
 //   with "Joystick Move Y";
 // - it taps "Reload" when the magazine is empty and there is ammunition left;
@@ -32,7 +33,9 @@ class ClassicPilot : public autoplay::Pilot {
   static autoplay::Progress progress(eng::World& world);
 
   /// Sights within this many degrees of the target: fire.
-  static constexpr float kFireCone = 1.5f;
+  static constexpr float kFireCone = 0.8f;
+  /// The aim point: this far below the head, on the chest.
+  static constexpr float kChestBelowHead = 0.4f;
   /// Health below this fraction of the maximum: use a health kit.
   static constexpr float kHealthKitBelow = 0.4f;
 
@@ -43,6 +46,7 @@ class ClassicPilot : public autoplay::Pilot {
 
   float lookX_ = 0, lookY_ = 0, moveY_ = 0;
   bool firing_ = false;
+  int trigger_ = 0;
   int reloadWait_ = 0;
   int kitWait_ = 0;
 };

@@ -35,10 +35,11 @@ struct Piloted : Field {
     }
   }
 
-  /// Degrees between the view and the head of `s`.
+  /// Degrees between the view and the chest of `s`.
   float offAim(const Soldier& s) const {
     const eng::Transform& cam = camera->transform();
-    return eng::math::angle(cam.forward(), s.head().transform().position() - cam.position());
+    const eng::Vec3 chest = s.head().transform().position() - eng::Vec3(0, ClassicPilot::kChestBelowHead, 0);
+    return eng::math::angle(cam.forward(), chest - cam.position());
   }
 };
 
@@ -48,7 +49,13 @@ TEST(ClassicPilot, turns_the_view_onto_the_nearest_soldier_it_sees_and_holds_fir
   f.play(1.5);
   EXPECT_LT(f.offAim(f.near), ClassicPilot::kFireCone + 0.5f);
   EXPECT_GT(f.offAim(f.far), 30.0f);
-  EXPECT_TRUE(f.touch().button("Fire"));
+  bool pulled = false;
+  for (int i = 0; i < 6; ++i) {
+    f.h.frames(1);
+    f.pilot.afterFrame(f.world);
+    pulled = pulled || f.touch().button("Fire");
+  }
+  EXPECT_TRUE(pulled);
 }
 
 TEST(ClassicPilot, an_empty_magazine_stops_the_trigger_and_taps_reload) {
