@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/CustomSceneLoader.h"
+#include "game/menus/CheckTutorial.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/menus/ModesStats.h"
 #include "game/menus/StickWithItUI.h"
@@ -87,11 +88,15 @@ void MenuBuilder::build() {
   // it wakes, before the menu shows its first screen.
   eng::GameObject& selection = w.create("Level Selection");
   levels = &selection.addComponent<LevelSelectionHandlerV2>();
+  // The mode screen's onboarding prompt, beside the level selection.
+  CheckTutorial& tutorial = selection.addComponent<CheckTutorial>();
+  tutorial.tutorialPref = CheckTutorial::kModeSelection;
   menu = &handler.addComponent<UIHandlerV2>();
   anim = &handler.addComponent<UIAnimationHandler>();
   menu->shopCounter = 1;
 
   menu->mainMenuCanvas = &canvas("Main Menu Canvas", 0);
+  eng::GameObject* tutorialPanel = nullptr;
   menu->modeLevelsSelectionCanvas = &canvas("Mode Selection Canvas", 0);
   menu->levelSelectionClassicCanvas = &canvas("Classic Level Selection Canvas", 0);
   menu->levelSelectionTDMCanvas = &canvas("TDM Level Selection Canvas", 0);
@@ -101,6 +106,14 @@ void MenuBuilder::build() {
 
   mainMenu(menu->mainMenuCanvas->gameObject());
   modeScreen(menu->modeLevelsSelectionCanvas->gameObject());
+  {
+    eng::GameObject& panel = image("Mode Tutorial Panel", menu->modeLevelsSelectionCanvas->gameObject()).gameObject();
+    text("Mode Tutorial Text", panel, "Choose a mode, then a level, and play!");
+    button("Mode Tutorial OK", panel).onClick.bind(tutorial, "UpdateTutorialStatus");
+    panel.setActive(false);
+    tutorialPanel = &panel;
+  }
+  tutorial.tutorialPanel = tutorialPanel;
   classicList(menu->levelSelectionClassicCanvas->gameObject());
   tdmScreen(menu->levelSelectionTDMCanvas->gameObject());
   profileScreen(menu->profileCanvas->gameObject());
