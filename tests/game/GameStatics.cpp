@@ -72,6 +72,7 @@ void resetMenusAndLevel() {
   GunSelectionManager::gunRewardBool = GunSelectionManager::lessCashWatchVideoRewardBool = false;
   GunSelectionManager::rewardedVideoLoadAttemptDone = false;
   UIHandlerV2::_currentScreen = "MAIN_MENU";
+  UIHandlerV2::shouldUpdateDailyRewardUI = UIHandlerV2::shouldInteract = true;
   UIHandlerV2::rewardIndex = 0;
   UIHandlerV2::sensitivityMultiplier = 0.0f;
   UIHandlerV2::sensitivityScopeMultiplier = 1.0f;
