@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/Autoplay.h"
 #include "game/core/PrefKeys.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/menus/GunSelectionManager.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 
@@ -32,8 +33,17 @@ void registerClassicAutoplay() {
     eng::Prefs::setInt(PrefKeys::firstTimeGameOpenDone, 1);
     world.loadScene(kLoadingScene);
   };
-  // No pilot yet: the player stands, and the level reports no result.
-  classic.result = [](eng::World&) { return autoplay::Result::None; };
+  // No pilot yet: the player stands. The level's result is the hub's, once
+  // its result panel has paid the coins.
+  classic.result = [](eng::World&) {
+    const AccessibleObjectsHandler* hub = AccessibleObjectsHandler::Instance.get();
+    if (!hub) return autoplay::Result::None;
+    switch (hub->levelResult) {
+      case AccessibleObjectsHandler::LevelResult::Won: return autoplay::Result::Won;
+      case AccessibleObjectsHandler::LevelResult::Lost: return autoplay::Result::Lost;
+      default: return autoplay::Result::None;
+    }
+  };
   autoplay::registerMode(std::move(classic));
 }
 

@@ -26,6 +26,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/level/entry/LevelStartActionCam.h"
 #include "game/level/entry/LevelsOrganizer.h"
+#include "game/level/waves/EnemySpawner.h"
+#include "game/level/waves/PlayerVisibilityCalculator.h"
 #include "game/player/props/BreakableObject.h"
 
 namespace content {
@@ -36,6 +38,8 @@ using eng::World;
 
 constexpr const char* kSupplyCrate = "Supply Crate";
 constexpr int kUiLayer = 5;
+/// The player's body, which the spawn points' probes look for.
+constexpr int kPlayerBodyLayer = 11;
 /// Authored for this project: the supply crates' hit points and the eye
 /// height the intro flights end at.
 constexpr float kCrateHitPoints = 60.0f;
@@ -161,6 +165,13 @@ void buildClassicScene(World& world) {
   skip.setActive(false);
 
   LevelsOrganizer& organizer = world.create("LevelsOrganizer").addComponent<LevelsOrganizer>();
+  // The spawn-point selector beside the organiser, and a visibility probe on
+  // every enemy spawn point: its ray stops at walls and at the player's body.
+  organizer.enemySpawner = &organizer.gameObject().addComponent<EnemySpawner>();
+  for (const char* set : {"spawnsNorth", "spawnsNorthEast", "spawnsNorthWest"})
+    for (eng::Transform* point : group(built, set).children())
+      point->gameObject().addComponent<PlayerVisibilityCalculator>().layermask =
+          eng::LayerMask::layer(0).with(kPlayerBodyLayer);
   organizer.LoadingPanel = &loadingPanel;
   organizer.loadingToSynceWithSplashLoading = &splashCover;
   organizer.skipButton = &skip;

@@ -89,6 +89,8 @@ AccessibleObjectsHandler::AccessibleObjectsHandler() {
   method("SensitivityHandler", [this](const eng::Arg& a) { SensitivityHandler(eng::argFloat(a)); });
   method("SensitivityScopeHandler", [this](const eng::Arg& a) { SensitivityScopeHandler(eng::argFloat(a)); });
   method("QualitySettingsHandler", [this](const eng::Arg& a) { QualitySettingsHandler(eng::argInt(a)); });
+  registerResults();
+  registerResultButtons();
 }
 
 // --- becoming active ----------------------------------------------------------
@@ -337,14 +339,6 @@ void AccessibleObjectsHandler::QualitySettingsHandler(int index) {
 }
 
 // --- the kill report and the kill camera ------------------------------------------------
-
-void AccessibleObjectsHandler::DeathCountUpdate(bool isHeadShot, bool /*wasEnemy*/, int /*killedEnemyIndex*/) {
-  // The count only: the waves and the level's end build on it.
-  ++aiDeathCount;
-  if (isHeadShot) ++headShotCount;
-  if (eng::Text* t = textData.aIDeathCountText.get())
-    t->text = std::to_string(aiDeathCount) + "/" + std::to_string(totalSoldiers);
-}
 
 bool AccessibleObjectsHandler::IsActionCamAvailable() {
   // Without a kill camera in the level the last soldier dies where it stands.
