@@ -59,6 +59,8 @@ void registerAll(eng::World& world) {
   scenes.add(kPlayerTestScene, buildPlayerTest);                                             // 17
   // The player's weapons on their range: hits, props, grenades and pickups.
   scenes.add(kFiringRangeScene, buildFiringRange);                                           // 18
+  // The classic waves and the level's end with test soldiers.
+  scenes.add(kClassicWavesTestScene, buildClassicWavesTest);                                 // 19
 
   registerClassicAutoplay();
 

@@ -8,6 +8,8 @@
 #include "content/scenes/ClassicLevelTable.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/SoldierTemplate.h"
+#include "content/templates/TestSoldier.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -134,6 +136,7 @@ void buildClassicScene(World& world) {
   if (starts.empty()) throw std::runtime_error(mapFile + ": the map has no \"playerStarts\"");
 
   addPersistentObjects(world);
+  if (!world.hasTemplate(kSoldierTemplate)) defineSoldierTemplates(world);
   const eng::MapBuild built = map.build(world);
   // Soldiers take cover at the tagged cover points.
   for (eng::Transform* point : group(built, "coverPoints").children()) point->gameObject().tag = "Cover";
@@ -194,6 +197,12 @@ void buildClassicScene(World& world) {
     }
     organizer.levelsData.push_back(std::move(record));
   }
+}
+
+void buildClassicWavesTest(World& world) {
+  buildClassicScene(world);
+  defineTestSoldierTemplate(world);
+  world.create("Test Soldier Waves").addComponent<TestSoldierWaves>();
 }
 
 }  // namespace content
