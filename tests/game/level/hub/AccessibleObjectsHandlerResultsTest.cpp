@@ -4,15 +4,19 @@
 // headshots and picked coins. A level ends once, and both sequences wait in
 // real time.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/PrefKeys.h"
 #include "game/level/hub/giftGunsProgress.h"
+#include "game/level/tdm/TDMManager.h"
+#include "game/level/tdm/TDMPlayerInfo.h"
 #include "tests/game/level/waves/WaveLevel.h"
 
 namespace {
@@ -209,6 +213,60 @@ TEST(GiftGuns, owned_stages_are_skipped_and_an_old_level_moves_no_counter) {
     EXPECT_EQ(Prefs::getInt(PrefKeys::clearedLvlCounterForGiftProgPref), 1);
     EXPECT_FALSE(t.hub->shouldShowRewardProgress);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KillReport, a_match_scores_each_kill_to_its_killer_and_ends_at_the_target_without_counting_level_kills) {
+  WaveLevel t;
+  LevelSelectionHandlerV2::modeSelected = 2;
+  t.build(2);
+  eng::World& w = t.world();
+  TDMManager* tdm = nullptr;
+  std::vector<std::string> calls;
+  {
+    eng::World::BuildScope scope(w);
+    tdm = &w.create("TDM Manager").addComponent<TDMManager>();
+    for (int side = 0; side < 2; ++side)
+      for (int slot = 0; slot < 4; ++slot) {
+        TDMPlayerInfo& info = w.create(fmt::format("Side {} Slot {}", side, slot)).addComponent<TDMPlayerInfo>();
+        info.index = slot;
+        info.myName = fmt::format("P{}{}", side, slot);
+        (side == 0 ? tdm->playerTeamInfoList : tdm->enemyTeamInfoList).emplace_back(&info);
+      }
+  }
+  TDMManager::Instance = tdm;
+  tdm->TargetKills = 2;
+  tdm->method("playkillsDisplayMethod", [&](const eng::Arg& a) { calls.push_back(fmt::format("display {}", eng::argInt(a))); });
+  tdm->method("ActivateFailedCompletePanel", [&](const eng::Arg& a) {
+    calls.push_back(std::string("end ") + (std::any_cast<bool>(a) ? "won" : "lost"));
+  });
+
+  // A team mate's kill, then the player's own.
+  tdm->enemyTeamInfoList[1]->lastBulletFromIndex = 0;
+  t.hub->DeathCountUpdate(false, true, 1);
+  EXPECT_EQ(tdm->playerTeamInfoList[0]->kills, 1);
+  EXPECT_TRUE(calls.empty()) << "a team mate's kill shows no kill display";
+  tdm->enemyTeamInfoList[2]->lastBulletFromIndex = 3;
+  t.hub->DeathCountUpdate(true, true, 2);
+  EXPECT_EQ(tdm->playerTeamInfoList[3]->kills, 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"display 1", "end won"})) << "the player's team reached 2";
+
+  // The other side's kills end it as a defeat.
+  calls.clear();
+  tdm->playerTeamInfoList[0]->lastBulletFromIndex = 2;
+  t.hub->DeathCountUpdate(false, false, 0);
+  t.hub->DeathCountUpdate(false, false, 0);
+  EXPECT_EQ(tdm->enemyTeamInfoList[2]->kills, 2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"end lost"}));
+  EXPECT_TRUE(t.h.logged("P00 is killed by P12"));
+  EXPECT_EQ(t.hub->aiDeathCount, 0);
+  EXPECT_EQ(t.hub->headShotCount, 1);
+  EXPECT_EQ(t.kills->text, "0/2");
+  EXPECT_FALSE(t.hub->levelEndStarted);
+  TDMManager::Instance = {};
 }
 
 }  // namespace
