@@ -395,7 +395,7 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
   eng::AudioSystem& audio = world.system<eng::AudioSystem>();
   hub.mixer = audio.mixer(std::string(kMusicMixer));
   hub.soundsMixer = audio.mixer(std::string(kSoundsMixer));
-  hub.soundMixerMaster = std::string(kSoundsMixer);
+  hub.soundMixerMaster = "Master";  // the sounds mixer's group the weapon sounds go through
 
   hub.playerData.player = &rig;
   hub.playerData.fpsPlayerScript = body.getComponent<FPSPlayer>();
