@@ -20,23 +20,20 @@
 #include "engine/render/Camera.h"
 #include "engine/render/HudNavigation.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/core/EnableIT.h"
-#include "game/level/hub/GamePlayButtonsHandler.h"
-#include "game/level/hub/giftGunsProgress.h"
-#if __has_include("game/level/hub/GameplayAnimator.h")
-#include "game/level/hub/GameplayAnimator.h"
-#endif
 #include "game/core/GameMixers.h"
 #include "game/core/deviceinfo.h"
 #include "game/level/entry/GamePlayTesting.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/hub/GamePlayButtonsHandler.h"
+#include "game/level/hub/giftGunsProgress.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/player/body/Footsteps.h"
 #include "game/player/body/FPSPlayer.h"
@@ -52,6 +49,11 @@
 #include "game/player/weapons/WeaponPivot.h"
 #include "game/player/weapons/WeaponShotEffects.h"
 #include "game/player/weapons/WeaponViewMotion.h"
+
+// The result panels slide in with the panel animator where the build has it.
+#if __has_include("game/level/hub/GameplayAnimator.h")
+#include "game/level/hub/GameplayAnimator.h"
+#endif
 
 namespace content {
 namespace {
