@@ -90,6 +90,8 @@ AccessibleObjectsHandler::AccessibleObjectsHandler() {
   method("SensitivityHandler", [this](const eng::Arg& a) { SensitivityHandler(eng::argFloat(a)); });
   method("SensitivityScopeHandler", [this](const eng::Arg& a) { SensitivityScopeHandler(eng::argFloat(a)); });
   method("QualitySettingsHandler", [this](const eng::Arg& a) { QualitySettingsHandler(eng::argInt(a)); });
+  registerResults();
+  registerResultButtons();
 }
 
 // --- becoming active ----------------------------------------------------------
@@ -337,12 +339,3 @@ void AccessibleObjectsHandler::QualitySettingsHandler(int index) {
   eng::Prefs::setInt(PrefKeys::QualitySelected, index);
 }
 
-// --- the kill report ------------------------------------------------------------------
-
-void AccessibleObjectsHandler::DeathCountUpdate(bool isHeadShot, bool /*wasEnemy*/, int /*killedEnemyIndex*/) {
-  // The count only: the waves and the level's end build on it.
-  ++aiDeathCount;
-  if (isHeadShot) ++headShotCount;
-  if (eng::Text* t = textData.aIDeathCountText.get())
-    t->text = std::to_string(aiDeathCount) + "/" + std::to_string(totalSoldiers);
-}
