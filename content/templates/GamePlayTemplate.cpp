@@ -299,6 +299,8 @@ void killCamera(World& world, GameObject& root, AccessibleObjectsHandler& hub) {
 
   hub.playerData.actionCamSystem = &system;
   hub.playerData.actionCamBulletComponent = &bullet;
+}
+
 eng::Button& button(World& world, const char* name, GameObject& parent, eng::Vec2 position) {
   GameObject& o = picture(world, name, parent, position, {240, 90});
   return o.addComponent<eng::Button>();
