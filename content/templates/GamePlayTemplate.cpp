@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/EnableIT.h"
+#include "game/core/GameMixers.h"
 #include "game/core/deviceinfo.h"
 #include "game/level/entry/GamePlayTesting.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
@@ -262,10 +263,10 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
   // Body shots hurt soldiers in this game's levels.
   hub.enemyHealthUneffectedCheck = false;
   hub.clickSFX = eng::AudioClip("Button_Click", 0.15f);
-  if (auto mixer = world.system<eng::AudioSystem>().mixer("GameMixer")) {
-    hub.mixer = mixer;
-    hub.soundsMixer = mixer;
-  }
+  // The in-level settings act on the game's mixers (the persistent objects'
+  // music and sounds mixers).
+  hub.mixer = world.system<eng::AudioSystem>().mixer(kMusicMixer);
+  hub.soundsMixer = world.system<eng::AudioSystem>().mixer(kSoundsMixer);
 
   hub.playerData.player = &rig;
   hub.playerData.fpsPlayerScript = body.getComponent<FPSPlayer>();

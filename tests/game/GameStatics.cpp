@@ -83,6 +83,7 @@ void resetMenusAndLevel() {
   H::slowmo = true;
   ActionCamController::actionCamStarted = false;
   SniperModeManager::swipeTutorialDone = SniperModeManager::fireButtonTutorialDone = false;
+  SniperModeManager::zoomSliderTutorialDone = false;
   BossModeOrganizer::bossModePaused = BossModeOrganizer::bossModeStopped = false;
 }
 
