@@ -19,15 +19,21 @@
 #include "engine/render/Camera.h"
 #include "engine/render/HudNavigation.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/EnableIT.h"
+#include "game/core/MethodAttachment.h"
 #include "game/core/GameMixers.h"
 #include "game/core/deviceinfo.h"
 #include "game/level/entry/GamePlayTesting.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/hub/GameplayAnimator.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/player/body/Footsteps.h"
 #include "game/player/body/FPSPlayer.h"
@@ -234,6 +240,131 @@ void buildHud(World& world, GameObject& hudCanvas, AccessibleObjectsHandler& hub
     hub.crossHairCG = &cross->gameObject().addComponent<eng::CanvasGroup>();
 }
 
+// A button bound to one of the hub's named methods, optionally with a fixed
+// argument, as a scene binds it.
+eng::Button& hubButton(World& world, const char* name, GameObject& parent, eng::Vec2 position,
+                       AccessibleObjectsHandler& hub, const char* method) {
+  eng::Button& b = picture(world, name, parent, position, {220, 90}).addComponent<eng::Button>();
+  b.onClick.bind(hub, method);
+  return b;
+}
+
+template <class T>
+eng::Button& hubButton(World& world, const char* name, GameObject& parent, eng::Vec2 position,
+                       AccessibleObjectsHandler& hub, const char* method, T argument) {
+  eng::Button& b = picture(world, name, parent, position, {220, 90}).addComponent<eng::Button>();
+  b.onClick.bind(hub, method, eng::Arg(argument));
+  return b;
+}
+
+eng::Slider& hubSlider(World& world, const char* name, GameObject& parent, eng::Vec2 position,
+                       AccessibleObjectsHandler& hub, const char* method, float maxValue = 1.0f) {
+  eng::Slider& s = hudItem(world, name, parent, position, {400, 40}).addComponent<eng::Slider>();
+  s.setMaxValue(maxValue);
+  s.onValueChanged.bind(hub, method);
+  return s;
+}
+
+// The in-play panels over the HUD, on a canvas of their own so that they take
+// taps while the HUD's canvas group is off: the pause panel with the in-level
+// settings, the health-kit and grenade offers and the save-life panel. The
+// pause button and the health-kit button of the HUD come alive here too.
+void buildPanels(World& world, GameObject& root, GameObject& controls, AccessibleObjectsHandler& hub) {
+  if (eng::Transform* pause = controls.transform().find("Pause")) {
+    eng::Button& b = pause->gameObject().addComponent<eng::Button>();
+    b.onClick.bind(hub, "Paused");
+    hub.pauseButton = &b;
+  }
+  if (GameObject* kit = hub.healthReviveButton.get()) kit->addComponent<eng::Button>().onClick.bind(hub, "HealthReviveButton");
+  if (GameObject* on = hub.autoFireToggleON.get()) on->addComponent<eng::Button>().onClick.bind(hub, "AutoFireToggle", eng::Arg(true));
+  if (GameObject* off = hub.autoFireToggleOFF.get())
+    off->addComponent<eng::Button>().onClick.bind(hub, "AutoFireToggle", eng::Arg(false));
+  hub.sprintJoystick = &picture(world, "Sprint Stick", controls, {-700, -300}, {260, 260});
+  hub.sprintJoystick->setActive(false);
+  hub.normalJoyStick = &picture(world, "Move Stick", controls, {-700, -300}, {260, 260});
+
+  GameObject& canvas = world.create("Panels Canvas", &root.transform());
+  canvas.setLayer(kUiLayer);
+  canvas.addComponent<eng::Canvas>().sortingOrder = 10;
+  canvas.addComponent<eng::RectTransform>().setSizeDelta({1920, 1080});
+
+  // The pause panel: its animator stays on the holder; the content under it
+  // waits off screen until the panel slides in.
+  GameObject& holder = hudItem(world, "Pause Panel", canvas, {0, 0}, {1920, 1080});
+  GameplayAnimator& animator = holder.addComponent<GameplayAnimator>();
+  GameObject& content = hudItem(world, "Pause Panel Content", holder, {0, 0}, {1920, 1080});
+  content.setActive(false);
+  animator.parent = &content;
+  eng::Image& dark = *picture(world, "Pause Background", content, {0, 0}, {1920, 1080}).getComponent<eng::Image>();
+  dark.color = {0, 0, 0, 0};
+  animator.bg = &dark;
+  animator.bgRect = picture(world, "Pause Strip", content, {2600, 0}, {1920, 200}).getComponent<eng::RectTransform>();
+  GameObject& body = hudItem(world, "Pause Body", content, {2433, 0}, {1200, 900});
+  animator.uiPanel = body.getComponent<eng::RectTransform>();
+  animator.pauseButton = hub.pauseButton;
+  hub.uIPanels.pausePanel = &animator;
+  // "Resume" toggles the pause back; the result buttons' handler takes the
+  // panel's "Home" and "Restart".
+  animator.fail_CompleteButtons = {&hubButton(world, "Resume", body, {0, 320}, hub, "Paused"),
+                                   &hubButton(world, "Pause Home", body, {-300, -360}, hub, "GamePlayButtonsHandler", std::string("Home")),
+                                   &hubButton(world, "Pause Restart", body, {300, -360}, hub, "GamePlayButtonsHandler", std::string("Restart"))};
+
+  hub.sensitivitySlider = &hubSlider(world, "SensitivitySlider", body, {0, 200}, hub, "SensitivityHandler");
+  hub.sensitivityScopeSlider = &hubSlider(world, "ScopeSensitivitySlider", body, {0, 130}, hub, "SensitivityScopeHandler");
+  hub.soundSlider = &hubSlider(world, "SoundSlider", body, {0, 60}, hub, "Sound_Controller");
+  hub.musicSlider = &hubSlider(world, "MusicSlider", body, {0, -10}, hub, "Music_Controller");
+  hubButton(world, "Sound On", body, {-420, 60}, hub, "soundOnOff", true);
+  hubButton(world, "Sound Off", body, {420, 60}, hub, "soundOnOff", false);
+  hubButton(world, "Music On", body, {-420, -10}, hub, "musicOnOff", true);
+  hubButton(world, "Music Off", body, {420, -10}, hub, "musicOnOff", false);
+  hub.soundOnButtonDisplay = &picture(world, "Sound On Mark", body, {-520, 60}, {40, 40});
+  hub.soundOffButtonDisplay = &picture(world, "Sound Off Mark", body, {520, 60}, {40, 40});
+  hub.musicOnButtonDisplay = &picture(world, "Music On Mark", body, {-520, -10}, {40, 40});
+  hub.musicOffButtonDisplay = &picture(world, "Music Off Mark", body, {520, -10}, {40, 40});
+  const char* graphics[] = {"Graphics Low", "Graphics Medium", "Graphics High"};
+  hub.qualityImages.clear();
+  for (int level = 0; level < 3; ++level) {
+    hubButton(world, graphics[level], body, {-300.0f + 300.0f * level, -160}, hub, "QualitySettingsHandler", level);
+    hub.qualityImages.emplace_back(
+        &picture(world, (std::string(graphics[level]) + " Mark").c_str(), body, {-300.0f + 300.0f * level, -220}, {40, 40}));
+  }
+
+  // The offers: a health kit or grenades for a video, or back to play.
+  GameObject& kitOffer = picture(world, "Get Health Kit Panel", canvas, {0, 0}, {900, 600});
+  kitOffer.setActive(false);
+  hub.uIPanels.getHealthKitPanel = &kitOffer;
+  hubButton(world, "Health Kit Video", kitOffer, {-200, -200}, hub, "GetHealthKitWithVideoButton");
+  hubButton(world, "Close Health Kit Offer", kitOffer, {200, -200}, hub, "CloseGetHealthPanel");
+  GameObject& kitNotice = picture(world, "Health Kit No Video", kitOffer, {0, 100}, {600, 80});
+  kitNotice.setActive(false);
+  hub.textData.getHealthKit_VideoNotFound = &kitNotice;
+  GameObject& grenadeOffer = picture(world, "Get Grenade Panel", canvas, {0, 0}, {900, 600});
+  grenadeOffer.setActive(false);
+  hub.uIPanels.getGrenadePanel = &grenadeOffer;
+  hubButton(world, "Grenade Video", grenadeOffer, {-200, -200}, hub, "GetGrenadeWithVideoButton");
+  hubButton(world, "Close Grenade Offer", grenadeOffer, {200, -200}, hub, "CloseGetGrenadePanel");
+
+  // The save-life panel: its count-down runs on real time (the game stands
+  // still meanwhile) and, run out, gives the life up as the panel's give-up
+  // button does. The 5 s count-down is authored for this project.
+  GameObject& saveLife = picture(world, "Save Life Panel", canvas, {0, 0}, {900, 600});
+  saveLife.setActive(false);
+  hub.uIPanels.saveLifePanel = &saveLife;
+  hubButton(world, "Save Me", saveLife, {0, -120}, hub, "SaveMe");
+  hubButton(world, "Let Me Die", saveLife, {0, -240}, hub, "LetMeDie");
+  GameObject& lifeNotice = picture(world, "Save Life No Video", saveLife, {0, 200}, {600, 80});
+  lifeNotice.setActive(false);
+  hub.textData.saveLife_VideoNotFound = &lifeNotice;
+  GameObject& countDown = picture(world, "Save Life Count Down", saveLife, {0, 60}, {600, 40});
+  auto clock = std::make_shared<eng::AnimatorController>();
+  clock->name = "Save Life Count Down";
+  clock->layers = {{.states = {{.name = "CountDown", .length = 5.0f, .events = {{.time = 1.0f, .method = "invokeEvent"}}}}}};
+  eng::Animator& countDownAnimator = countDown.addComponent<eng::Animator>(clock);
+  countDownAnimator.updateMode = eng::Animator::UpdateMode::UnscaledTime;
+  countDown.addComponent<MethodAttachment>().method.bind(hub, "LetMeDie");
+  hub.saveLifeSliderAnimator = &countDownAnimator;
+}
+
 GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vector<int>& classicSoldiers) {
   GameObject& root = world.create(kGamePlayTemplate);
   // Off until the level switches the copy on.
@@ -283,6 +414,7 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
   if (eng::Transform* frag = weapons.transform().find("Weapon Holder/Frag Grenade"))
     hub.grenade = frag->gameObject().getComponent<WeaponBehavior>();
   buildHud(world, hudCanvas, hub);
+  if (eng::Transform* controls = hudCanvas.transform().find(kHudControls)) buildPanels(world, root, controls->gameObject(), hub);
 
   // Gun images by gun index: weapon selection shows the image's name as
   // the gun's name.
