@@ -92,6 +92,7 @@ AccessibleObjectsHandler::AccessibleObjectsHandler() {
   registerPauseSettingsAndZoom();
   registerRewards();
   registerGuns();
+  registerLoss();
 }
 
 // --- becoming active ----------------------------------------------------------

@@ -453,6 +453,21 @@ class AccessibleObjectsHandler : public eng::Behaviour {
   /// After one frame the complete panel's total counts up to `targetValue`.
   eng::Routine doubleRewardCounterCoroutine(int targetValue);
 
+  // --- the level's loss ------------------------------------------------------------
+  /// The player's death fade: starts the loss sequence.
+  void preFailedMethod();
+  /// Real time: the level's sounds and soldiers stop, the pre-failed panel
+  /// shows 2 s later and the failed panel 5 s after that.
+  eng::Routine preFailedCoroutine();
+  /// The failed panel: the interstitial, the consolation coins, the skip
+  /// button locked on the mode's last level, the failed music.
+  void LevelFailed();
+  /// Real time: the failed panel's numbers (no level reward) and the coins
+  /// a lost level still pays (headshots and picked coins).
+  eng::Routine StatsHandlerForLevelFailed();
+  /// Forwards to the weapons' unarmed switch.
+  void unarm(bool trueFalse);
+
   // --- owned guns, switching and pickups -----------------------------------------
   /// The next (true) or previous position in unlockedGuns, wrapping round.
   void GetIndex(bool direction);
@@ -484,6 +499,7 @@ class AccessibleObjectsHandler : public eng::Behaviour {
   void registerPauseSettingsAndZoom();
   void registerRewards();
   void registerGuns();
+  void registerLoss();
   void playClick();
   void showPainImage(bool on);
   WeaponBehavior* currentWeapon() const;
