@@ -10,6 +10,7 @@
 
 #include "app/Numbers.h"
 #include "app/Script.h"
+#include "engine/core/Text.h"
 #include "game/core/Autoplay.h"
 #include "engine/prefs/PrefStore.h"
 
@@ -133,7 +134,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
       out << cli.help();
       return {std::nullopt, 0};
     }
-    out << "quillmarsh: " << e.what() << "\nRun with --help for the options.\n";
+    out << "quillmarsh: " << eng::escapeControls(e.what()) << "\nRun with --help for the options.\n";
     return {std::nullopt, 2};
   }
 
@@ -154,7 +155,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
       if (cli.count("--scene")) throw BadOption("--autoplay starts at the start-up: it takes no --scene");
     }
   } catch (const BadOption& e) {
-    out << "quillmarsh: " << e.what() << "\n";
+    out << "quillmarsh: " << eng::escapeControls(e.what()) << "\n";
     return {std::nullopt, 2};
   }
   o.scene = scene;

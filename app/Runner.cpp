@@ -179,7 +179,8 @@ std::optional<int> Runner::startScene() {
   } else if (const auto* entry = list.byName(wanted)) {
     return entry->index;
   }
-  out_ << fmt::format("quillmarsh: --scene {}: no such scene; the build list holds {}\n", wanted, buildListText(list));
+  out_ << fmt::format("quillmarsh: --scene {}: no such scene; the build list holds {}\n", eng::escapeControls(wanted),
+                      buildListText(list));
   return std::nullopt;
 }
 
@@ -263,8 +264,11 @@ Runner::Verdict Runner::runAutoplay() {
   }
 
   autoplay_ = std::make_unique<AutoplayRun>(*world_, *mode, choice.level);
+  // What the level may take, within the bound no run goes past.
+  const double longest =
+      std::min(mode->longestLevelSeconds, Options::kHardBound - world_->time().unscaledTime);
   if (!options_.maxSeconds) {
-    const double end = std::min(world_->time().unscaledTime + mode->longestLevelSeconds, Options::kHardBound);
+    const double end = world_->time().unscaledTime + longest;
     frameLimit_ = static_cast<int64_t>(std::floor(end * options_.frameRate + kTimeEpsilon));
   }
   out_ << fmt::format("autoplay: {} level {}: the route runs at {:.3f} s; {}\n", choice.mode, choice.level,
@@ -281,8 +285,12 @@ Runner::Verdict Runner::runAutoplay() {
       return {0, fmt::format("autoplay: {} level {}: {} after {:.3f} s in the level", choice.mode, choice.level,
                              result == autoplay::Result::Won ? "Won" : "Lost", autoplay_->secondsInLevel())};
   }
+  const std::string bound =
+      options_.maxSeconds
+          ? fmt::format("the run reached its bound of {} simulated seconds (--max-seconds)", *options_.maxSeconds)
+          : fmt::format("the level's bound of {} s (the longest a {} level may last)", longest, choice.mode);
   return {1, fmt::format("quillmarsh: {}: the level had no result after {:.3f} s in it: {}", what,
-                         autoplay_->secondsInLevel(), boundReached().detail)};
+                         autoplay_->secondsInLevel(), bound)};
 }
 
 void Runner::printHeader(const Script* script) const {

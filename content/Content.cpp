@@ -10,6 +10,7 @@
 #include "content/scenes/KernelTestScene.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/PlayerTestScene.h"
+#include "content/scenes/SoldierTestScene.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/GamePlayTemplate.h"
 #include "content/templates/PlayerRig.h"
@@ -52,7 +53,7 @@ void registerAll(eng::World& world) {
   scenes.add("Map_v2_ Boss Level", buildPlaceholderScene);                                   // 12
   scenes.add("Race Selection", buildPlaceholderScene);                                       // 13
   scenes.add("Race Track", buildPlaceholderScene);                                           // 14
-  scenes.add("Soldier Test", buildPlaceholderScene);                                         // 15
+  scenes.add(kSoldierTestScene, buildSoldierTest);                                           // 15
   scenes.add(kKernelTestScene, buildKernelTest);                                             // 16
   // The first-person player on its proving ground.
   scenes.add(kPlayerTestScene, buildPlayerTest);                                             // 17

@@ -44,7 +44,7 @@ ClassicLevelRecord readLevel(const std::string& file, int position, const Json& 
 ClassicLevelTableLoad ClassicLevelTable::parse(const std::string& text, const std::string& file) {
   ClassicLevelTableLoad out;
   try {
-    const Json doc = Json::parse(text);
+    const Json doc = eng::data::parse(text, file);
     if (!doc.is_object()) throw DataError(fmt::format("{}: the table must be an object", file));
     Record top(file, "table", doc);
     top.allow({"about", "levels"});
@@ -57,8 +57,8 @@ ClassicLevelTableLoad ClassicLevelTable::parse(const std::string& text, const st
     out.table = std::move(table);
   } catch (const DataError& e) {
     out.error = e.what();
-  } catch (const Json::parse_error& e) {
-    out.error = fmt::format("{}: not valid JSON: {}", file, e.what());
+  } catch (const Json::exception& e) {
+    out.error = fmt::format("{}: {}", file, e.what());
   }
   return out;
 }

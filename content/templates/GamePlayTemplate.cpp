@@ -28,8 +28,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/EnableIT.h"
-#include "game/core/MethodAttachment.h"
 #include "game/core/GameMixers.h"
+#include "game/core/MethodAttachment.h"
 #include "game/core/deviceinfo.h"
 #include "game/level/entry/GamePlayTesting.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
@@ -388,6 +388,7 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
   GameObject& hubObject = world.create(kLevelHubObject, &root.transform());
   eng::AudioSource& click = hubObject.addComponent<eng::AudioSource>();
   click.playOnAwake = false;
+  click.outputAudioMixerGroup = world.system<eng::AudioSystem>().mixerGroup(kSoundsMixer);
   AccessibleObjectsHandler& hub = hubObject.addComponent<AccessibleObjectsHandler>();
   hubObject.addComponent<SelectGunWithAmmo>();
   hubObject.addComponent<GamePlayTesting>();
@@ -398,6 +399,7 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
   // music and sounds mixers).
   hub.mixer = world.system<eng::AudioSystem>().mixer(kMusicMixer);
   hub.soundsMixer = world.system<eng::AudioSystem>().mixer(kSoundsMixer);
+  hub.soundMixerMaster = "Master";
 
   hub.playerData.player = &rig;
   hub.playerData.fpsPlayerScript = body.getComponent<FPSPlayer>();

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/level/soldiers/TargetScript.h"
 #include "game/level/tdm/TdmInfoContainer.h"
 #include "game/player/weapons/AmmoText.h"
 #include "game/player/body/CameraControl.h"
@@ -95,6 +96,10 @@ eng::GameObject& buildPlayerRig(eng::World& world) {
   body.addComponent<Ironsights>();
   body.addComponent<WorldRecenter>();
   body.addComponent<TdmInfoContainer>();
+  // What enemy soldiers see and shoot at: the player is team 0, they are team 1.
+  Marlowen::TargetScript& awareness = body.addComponent<Marlowen::TargetScript>();
+  awareness.myTeamID = 0;
+  awareness.enemyTeamsIDs = {1};
 
   eng::GameObject& lean = child(world, "Lean Collider", body);
   lean.setLayer(kLeanLayer);

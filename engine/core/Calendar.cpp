@@ -1,6 +1,11 @@
 #include "engine/core/Calendar.h"
 
+// GCC 12 at -O3 sees a field of the date library's parser as maybe unread
+// before it is set (inside date::from_stream); the library sets it first.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <date/date.h>
+#pragma GCC diagnostic pop
 #include <fmt/format.h>
 
 #include <cassert>

@@ -180,7 +180,8 @@ PointerStatus UiSystem::move(int pointerId, Vec2 screenPos, bool forceDrag) {
   GameObject* target = p.drag.object.get();
   if (!target || target->isDestroying()) return PointerStatus::Destroyed;
 
-  int n = 0;
+  // Handlers may press or release pointers: nothing of `p` is read once they run.
+  const Target drag = p.drag;
   if (!p.dragging) {
     if (!forceDrag && glm::length(screenPos - p.pressPosition) < dragThreshold) return PointerStatus::Held;
     p.dragging = e.dragging = true;
@@ -188,9 +189,9 @@ PointerStatus UiSystem::move(int pointerId, Vec2 screenPos, bool forceDrag) {
     e.delta = screenPos - p.pressPosition;  // the movement held back below the threshold
     deliver<DragHandler>(target, e, [](DragHandler& h, const PointerEvent& ev) { h.onBeginDrag(ev); });
   }
-  n += deliver<DragHandler>(p.drag.object.get(), e, [](DragHandler& h, const PointerEvent& ev) { h.onDrag(ev); });
+  const int n = deliver<DragHandler>(drag.object.get(), e, [](DragHandler& h, const PointerEvent& ev) { h.onDrag(ev); });
   if (n > 0) return PointerStatus::Delivered;
-  return p.drag.gone() ? PointerStatus::Destroyed : PointerStatus::NoHandler;
+  return drag.gone() ? PointerStatus::Destroyed : PointerStatus::NoHandler;
 }
 
 PointerStatus UiSystem::pointerUp(int pointerId, Vec2 screenPos) {

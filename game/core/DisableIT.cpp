@@ -1,32 +1,17 @@
 #include "game/core/DisableIT.h"
 
-#include <type_traits>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/soldiers/AnimationScript.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 
 namespace {
 
 constexpr int kSniperMode = 3;
 constexpr float kLevelMusicVolume = 0.3f;
-
-// The hub's music source lives in its sound data (a handle or a pointer); a
-// hub without sound data has no music to restart.
-template <class Hub>
-eng::AudioSource* musicSourceOf(Hub& hub) {
-  if constexpr (requires { hub.sfxData.musicAudioSource; }) {
-    auto& source = hub.sfxData.musicAudioSource;
-    if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(source)>>)
-      return source;
-    else
-      return source.get();
-  } else {
-    return nullptr;
-  }
-}
 
 }  // namespace
 
@@ -51,9 +36,16 @@ void DisableIT::restartLevelMusic() {
   // Scenes without a level hub (or a hub without music) have nothing to restart.
   AccessibleObjectsHandler* hub = world().findObjectOfType<AccessibleObjectsHandler>();
   if (!hub) return;
-  eng::AudioSource* music = musicSourceOf(*hub);
+  eng::AudioSource* music = hub->sfxData.musicAudioSource.get();
   if (!music) return;
   music->setEnabled(true);
   music->play();
   music->volume = kLevelMusicVolume;
+}
+
+void DisableIT::onDisable() {
+  // A soldier's animated body lives apart from its root: it goes with the
+  // object this switches off.
+  if (const Marlowen::AnimationScript* anim = getComponent<Marlowen::AnimationScript>())
+    if (eng::Transform* body = anim->myAIBodyTransform.get()) world().destroy(&body->gameObject());
 }

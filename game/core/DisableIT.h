@@ -3,7 +3,8 @@
 // sniper mode, real time otherwise, so a paused level still counts), switches
 // on its components and, with `disableOwnGameObject`, deactivates its own
 // object; outside the main menu it then restarts the level hub's music at
-// volume 0.3. Deactivating the object ends a wait that has not finished.
+// volume 0.3. Deactivating the object ends a wait that has not finished,
+// and takes a soldier's detached animated body on it away.
 
 #include <vector>
 
@@ -21,6 +22,8 @@ class DisableIT : public eng::Behaviour {
   std::vector<eng::Handle<eng::Behaviour>> components;
 
   void onEnable() override;
+  /// Destroys the animated body of a soldier on this object.
+  void onDisable() override;
 
  private:
   eng::Routine switchOver();

@@ -206,7 +206,8 @@ TEST_F(AutoplayRuns, a_level_without_a_result_ends_at_the_modes_longest_level_wi
   mode = classic(false, false);
   const RunResult r = play(options());
   EXPECT_EQ(r.exitCode, 1) << r.output;
-  EXPECT_THAT(r.output, HasSubstr("the level had no result after 40.000 s in it"));
+  EXPECT_THAT(r.output, HasSubstr("the level had no result after 40.000 s in it: the level's bound of 40 s (the "
+                                  "longest a classic level may last)"));
   EXPECT_THAT(r.output, HasSubstr("  autoplay: classic level 1: no result (the time bound came first)"));
 
   // --max-seconds bounds the whole run, the start-up included.
@@ -214,6 +215,7 @@ TEST_F(AutoplayRuns, a_level_without_a_result_ends_at_the_modes_longest_level_wi
   o.maxSeconds = 30;
   const RunResult bounded = play(o);
   EXPECT_EQ(bounded.exitCode, 1) << bounded.output;
+  EXPECT_THAT(bounded.output, HasSubstr("the run reached its bound of 30 simulated seconds (--max-seconds)"));
   EXPECT_NEAR(bounded.seconds, 30.0, 1e-3);
 }
 

@@ -115,6 +115,7 @@ TEST(CommandLine, bad_values_are_clear_errors_with_exit_code_2) {
       {{"--autoplay", "classic:1", "--scene", "2"}, "--autoplay starts at the start-up"},
       {{"--seed"}, "--seed"},
       {{"stray"}, "stray"},
+      {{"--seed", "\x1b[2J"}, "got '\\x1b[2J'"},
   };
   for (const BadOption& b : cases) {
     std::string out;

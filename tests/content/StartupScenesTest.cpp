@@ -6,6 +6,7 @@
 
 #include "content/Content.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/GamePlayTemplate.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -18,6 +19,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/GDPRScript.h"
 #include "game/core/SplashSceneController.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "tests/support/SimHarness.h"
 
 namespace {
@@ -130,6 +132,14 @@ TEST(StartupScenes, music_plays_through_the_music_mixer_and_every_other_sound_th
     ++routed;
   }
   EXPECT_GT(routed, 10);
+
+  // A level's hub holds both mixers.
+  eng::GameObject* level = g.w().instantiate(content::kGamePlayTemplate);
+  ASSERT_NE(level, nullptr);
+  AccessibleObjectsHandler* hub = level->getComponentInChildren<AccessibleObjectsHandler>(true);
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->mixer, music);
+  EXPECT_EQ(hub->soundsMixer, sounds);
 }
 
 }  // namespace

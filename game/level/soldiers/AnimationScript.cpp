@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "game/core/AdsAdopter.h"
+#include "game/level/soldiers/BaseScript.h"
 
 namespace Marlowen {
 
@@ -16,8 +18,23 @@ void AnimationScript::start() {
   body->setParent(nullptr, true);
 }
 
+void AnimationScript::turn() {
+  const BaseScript* brain = getComponent<BaseScript>();
+  eng::Vec3 dir(0);
+  if (brain && brain->engaging && brain->targetTransform) {
+    dir = brain->targetTransform->position() - transform().position();
+  } else if (const eng::NavMeshAgent* agent = getComponent<eng::NavMeshAgent>()) {
+    dir = agent->velocity();
+  }
+  dir.y = 0.0f;
+  if (eng::math::sqrMagnitude(dir) < 1e-4f) return;
+  const eng::Quat want = eng::math::lookRotation(eng::math::normalized(dir));
+  transform().setRotation(eng::math::rotateTowards(transform().rotation(), want, turnSpeed * eng::Time::deltaTime()));
+}
+
 void AnimationScript::lateUpdate() {
   if (AdsAdopter::adDisplaying || onLink) return;
+  if (currentlyRotating) turn();
   if (eng::Transform* body = myAIBodyTransform.get())
     body->setPositionAndRotation(transform().position(), transform().rotation());
 }

@@ -8,7 +8,9 @@
 // whole states are played for dynamic objects and parkour links.
 //
 // The animator sits on the body, so its events reach the root through the
-// body's AnimationEventRelay. For now the class holds this much; upper-body
+// body's AnimationEventRelay. While `currentlyRotating`, the soldier turns
+// to face its target as it engages (its gun points where it shoots), else
+// the way it walks. For now the class holds this much; upper-body
 // aim, leaning from cover and root motion grow with the soldier animation.
 
 #include <string>
@@ -40,6 +42,9 @@ class AnimationScript : public eng::Behaviour {
   bool onLink = false;
   /// Seconds a leap or vault takes.
   float parkourTime = 0.8f;
+  /// Degrees per second the soldier turns: toward its target while it
+  /// engages, else toward where it walks.
+  float turnSpeed = 360.0f;
 
   void start() override;
   void lateUpdate() override;
@@ -65,6 +70,7 @@ class AnimationScript : public eng::Behaviour {
   void trigger(const char* name);
   void flag(const char* name, bool on);
   eng::Routine Leap(eng::Vec3 from, eng::Vec3 to);
+  void turn();
 };
 
 /// On the animated body: hands the animator's events to the soldier's root,

@@ -78,12 +78,15 @@ void ControllerScript::refreshGrid() {
   gridFrame_ = frame;
   gridSize_ = currentTargets.size();
   for (auto& [key, cell] : grid_) cell.clear();
+  teams_.clear();
   for (size_t i = 0; i < currentTargets.size(); ++i) {
-    const eng::Transform* tr = currentTargets[i].transform.get();
+    const Target& t = currentTargets[i];
+    if (std::find(teams_.begin(), teams_.end(), t.teamID) == teams_.end()) teams_.push_back(t.teamID);
+    const eng::Transform* tr = t.transform.get();
     if (!tr) continue;
     const eng::Vec3 p = tr->position();
-    grid_[cellKey(static_cast<int>(std::floor(p.x / kCell)), static_cast<int>(std::floor(p.z / kCell)))].push_back(
-        static_cast<int>(i));
+    grid_[cellKey(t.teamID, static_cast<int>(std::floor(p.x / kCell)), static_cast<int>(std::floor(p.z / kCell)))]
+        .push_back(static_cast<int>(i));
   }
 }
 
@@ -96,19 +99,19 @@ void ControllerScript::forEachInRadius(const std::vector<int>* teams, float rad,
   const int z0 = static_cast<int>(std::floor((origin.z - rad) / kCell));
   const int z1 = static_cast<int>(std::floor((origin.z + rad) / kCell));
   std::vector<int> found;
-  for (int x = x0; x <= x1; ++x)
-    for (int z = z0; z <= z1; ++z) {
-      auto it = grid_.find(cellKey(x, z));
-      if (it == grid_.end()) continue;
-      for (int i : it->second) {
-        const Target& t = currentTargets[static_cast<size_t>(i)];
-        const eng::Transform* tr = t.transform.get();
-        if (!tr || (teams && !onTeams(*teams, t.teamID))) continue;
-        if (eng::math::sqrMagnitude(tr->position() - origin) < r2) found.push_back(i);
+  for (int team : teams ? *teams : teams_)
+    for (int x = x0; x <= x1; ++x)
+      for (int z = z0; z <= z1; ++z) {
+        auto it = grid_.find(cellKey(team, x, z));
+        if (it == grid_.end()) continue;
+        for (int i : it->second) {
+          const eng::Transform* tr = currentTargets[static_cast<size_t>(i)].transform.get();
+          if (tr && eng::math::sqrMagnitude(tr->position() - origin) < r2) found.push_back(i);
+        }
       }
-    }
   // Registry order, as a scan of the list would give.
   std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
   std::vector<Target> hits;
   hits.reserve(found.size());
   for (int i : found) hits.push_back(currentTargets[static_cast<size_t>(i)]);

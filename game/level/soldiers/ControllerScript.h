@@ -4,9 +4,9 @@
 // the parkour links, the line-of-sight mask and the performance switch.
 // Sounds reach the combatants of the given teams within a radius.
 //
-// Radius queries go through a grid of the combatants' positions, rebuilt
-// at most once a frame, so a crowd's sounds cost what they reach, not the
-// square of its size.
+// Radius queries go through a grid of the combatants' positions per team,
+// rebuilt at most once a frame, so a crowd's sounds cost what they reach,
+// not the square of its size.
 
 #include <cstdint>
 #include <unordered_map>
@@ -76,13 +76,18 @@ class ControllerScript : public eng::Behaviour {
 
  private:
   static constexpr float kCell = 16.0f;
-  static int64_t cellKey(int x, int z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
+  /// A cell of one team's grid: the team in the top bits, then x and z.
+  static int64_t cellKey(int team, int x, int z) {
+    return (static_cast<int64_t>(team & 0xFFFF) << 48) ^ (static_cast<int64_t>(x & 0xFFFFFF) << 24) ^
+           static_cast<int64_t>(z & 0xFFFFFF);
+  }
   void refreshGrid();
   /// Indices into currentTargets of team members within `rad` of `origin`.
   template <class Fn>
   void forEachInRadius(const std::vector<int>* teams, float rad, eng::Vec3 origin, Fn&& fn);
 
   std::unordered_map<int64_t, std::vector<int>> grid_;
+  std::vector<int> teams_;  ///< every team registered
   int64_t gridFrame_ = -1;
   size_t gridSize_ = 0;
 };

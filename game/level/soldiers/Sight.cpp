@@ -7,23 +7,38 @@
 
 namespace Marlowen::sight {
 
+namespace {
+
+bool belongsToAnEnd(const eng::Transform& t, std::initializer_list<const eng::Transform*> ends) {
+  for (const eng::Transform* end : ends) {
+    if (!end) continue;
+    const eng::Transform* root = end;
+    while (root->parent()) root = root->parent();
+    if (t.isChildOf(*root)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool blocked(eng::Vec3 from, eng::Vec3 to, eng::LayerMask mask, std::initializer_list<const eng::Transform*> ends,
              eng::RaycastHit* hit) {
-  const float length = eng::math::distance(from, to);
-  if (length <= 0.0f) return false;
-  for (const eng::RaycastHit& h : eng::Physics::raycastAll(from, to - from, length, mask,
-                                                            eng::QueryTriggerInteraction::Ignore)) {
-    const eng::Transform& t = h.collider->transform();
-    bool own = false;
-    for (const eng::Transform* end : ends) {
-      if (!end) continue;
-      const eng::Transform* root = end;
-      while (root->parent()) root = root->parent();
-      if (t.isChildOf(*root)) own = true;
+  // Ray by ray past the ends' own parts: the cost is what the line meets
+  // before its first blocker, not everything along it (a crowd).
+  constexpr float kStep = 1e-3f;
+  constexpr int kMaxOwnParts = 32;
+  const eng::Vec3 dir = eng::math::normalized(to - from);
+  float left = eng::math::distance(from, to);
+  eng::Vec3 at = from;
+  for (int i = 0; i < kMaxOwnParts && left > 0.0f; ++i) {
+    eng::RaycastHit h;
+    if (!eng::Physics::raycast(at, dir, h, left, mask, eng::QueryTriggerInteraction::Ignore)) return false;
+    if (!belongsToAnEnd(h.collider->transform(), ends)) {
+      if (hit) *hit = h;
+      return true;
     }
-    if (own) continue;
-    if (hit) *hit = h;
-    return true;
+    at = h.point + dir * kStep;
+    left -= h.distance + kStep;
   }
   return false;
 }

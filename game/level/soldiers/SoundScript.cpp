@@ -1,6 +1,7 @@
 #include "game/level/soldiers/SoundScript.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 
 namespace Marlowen {

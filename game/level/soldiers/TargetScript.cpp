@@ -34,6 +34,14 @@ void TargetScript::awake() {
 }
 
 void TargetScript::start() {
+  // A combatant made before the level's registry (the player's rig in a
+  // template copy) joins it once both are there.
+  if (!registered_)
+    if (ControllerScript* controller = ControllerScript::currentController.get()) {
+      layerMask = controller->GetLayerMask();
+      registered_ = true;
+      myUniqueID = controller->AddTarget(myTeamID, targetObjectTransform.get(), this);
+    }
   if (!myAIBaseScript) return;
   startRoutine(LOSLoop(), "LOSLoop");
   startRoutine(TargetSelectionLoop(), "TargetSelectionLoop");

@@ -17,7 +17,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/audio/AudioMixer.h"
 #include "game/core/AdsAdopter.h"
+#include "game/core/GameMixers.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/level/sniper/ObjectiveController.h"
 #include "game/level/tdm/TDMManager.h"
@@ -103,6 +105,9 @@ void FPSPlayer::start() {
   if (eng::GameObject* o = levelLoadFadeObj.get()) levelLoadFadeRef = o->getComponent<LevelLoadFade>();
   if (eng::GameObject* o = healthUiObj.get()) HealthTextComponent = o->getComponent<HealthText>();
   const std::vector<eng::AudioSource*> sources = gameObject().getComponents<eng::AudioSource>();
+  if (!soundsMixer) soundsMixer = eng::AudioMixer::find(kSoundsMixer);
+  if (soundsMixer)
+    for (eng::AudioSource* source : sources) source->outputAudioMixerGroup = soundsMixer->master();
   if (!sources.empty()) otherfx = sources[0];
   if (sources.size() > 1) hitmarkfx = sources[1];
 

@@ -10,6 +10,7 @@
 // from it at start. The level hub sets the starting health of each mode and
 // owns the health bar, the save-life offer, heal and revive.
 
+#include <memory>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -19,6 +20,7 @@
 #include "engine/physics/Layers.h"
 
 namespace eng {
+class AudioMixer;
 class AudioSource;
 class GameObject;
 class Image;
@@ -113,6 +115,9 @@ class FPSPlayer : public eng::Behaviour {
   float blockParticlesPos = 0.0f;
   eng::Handle<eng::AudioSource> otherfx;
   eng::Handle<eng::AudioSource> hitmarkfx;
+  /// The sounds mixer every audio source on the player plays through; the
+  /// game's "Sounds" mixer when the scene leaves it empty.
+  std::shared_ptr<eng::AudioMixer> soundsMixer;
 
   // --- HUD objects (scene data) -----------------------------------------------
   eng::Handle<eng::GameObject> painFadeObj;

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/core/AdsAdopter.h"
+#include "game/core/GameMixers.h"
 #include "game/player/body/CrossHairAnimator.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/body/FPSRigidBodyWalker.h"
@@ -43,6 +45,11 @@ void Footsteps::start() {
   eng::AudioSource& source = gameObject().addComponent<eng::AudioSource>();
   source.playOnAwake = false;
   source.spatialBlend = 0.0f;
+  // The steps play through the player's sounds mixer.
+  const FPSPlayer* player = FPSPlayerComponent.get();
+  std::shared_ptr<eng::AudioMixer> mixer = player && player->soundsMixer ? player->soundsMixer
+                                                                          : eng::AudioMixer::find(kSoundsMixer);
+  if (mixer) source.outputAudioMixerGroup = mixer->master();
   stepSource = &source;
   lastPosition_ = transform().position();
 }

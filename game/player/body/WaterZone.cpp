@@ -96,6 +96,13 @@ void WaterZone::surfaceEffects(eng::Vec3 at) {
       ripple->emit(1);
     }
   }
+  if (now >= nextSplash_) {
+    nextSplash_ = now + splashDelay;
+    if (eng::ParticleSystem* splash = splashEffect.get()) {
+      splash->transform().setPosition(at);
+      splash->emit(1);
+    }
+  }
   if (now >= nextTrail_) {
     nextTrail_ = now + splashTrailDelay;
     if (eng::ParticleSystem* trail = splashTrail.get()) {

@@ -40,6 +40,7 @@ class WaterZone : public eng::Behaviour {
   eng::Handle<eng::ParticleSystem> splashTrail;
   eng::Handle<eng::ParticleSystem> bubbleEffect;
   float rippleDelay = 0.5f;
+  float splashDelay = 0.8f;
   float splashTrailDelay = 0.2f;
   /// Height of the effects above the surface.
   float effectHeight = 0.02f;
@@ -83,6 +84,7 @@ class WaterZone : public eng::Behaviour {
   bool underwater_ = false;
   bool swimStartRecorded_ = false;
   float nextRipple_ = 0.0f;
+  float nextSplash_ = 0.0f;
   float nextTrail_ = 0.0f;
   float underwaterStart_ = 0.0f;
   // The scene's settings while above water.

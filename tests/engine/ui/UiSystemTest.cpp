@@ -235,6 +235,29 @@ TEST_F(Pointers, pointer_events_on_destroyed_or_missing_objects_are_statuses) {
   EXPECT_TRUE(underDrag.calls.empty());
 }
 
+// A control that lets go of its finger while it is dragged (a layout editor
+// that drops a control onto the banner, say) and then goes away.
+struct LetGo : Behaviour, DragHandler {
+  int drags = 0;
+  void onBeginDrag(const PointerEvent& e) override { world().system<UiSystem>().pointerUp(e.pointerId, e.position); }
+  void onDrag(const PointerEvent&) override {
+    ++drags;
+    world().destroy(&gameObject());
+  }
+};
+
+TEST_F(Pointers, a_handler_that_releases_its_own_pointer_or_destroys_itself_mid_drag_is_safe) {
+  GameObject& o = control("Loose", {0, 0}, {100, 100});
+  LetGo& letGo = o.addComponent<LetGo>();
+  EXPECT_EQ(ui.pointerDown(2, {480, 270}), PointerStatus::NoHandler);
+  EXPECT_EQ(ui.pointerMove(2, {520, 270}), PointerStatus::Delivered);
+  EXPECT_EQ(letGo.drags, 1);
+  EXPECT_FALSE(ui.isPointerDown(2));
+  EXPECT_EQ(ui.pointerMove(2, {540, 270}), PointerStatus::NotDown);
+  h.frames(1);
+  EXPECT_EQ(w.find("Loose"), nullptr);
+}
+
 TEST_F(Pointers, drag_hooks_go_to_the_nearest_handler_above_the_graphic) {
   // The handle of a joystick is a plain image; the stick above it drags.
   GameObject& stick = control("Joystick", {0, 0}, {300, 300});

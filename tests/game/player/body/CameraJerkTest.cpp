@@ -61,25 +61,40 @@ TEST(CameraJerk, a_jolt_stays_within_its_fading_magnitude_and_ends_at_rest) {
   EXPECT_EQ(j.camera.transform().localPosition(), j.rest);
 }
 
-TEST(CameraJerk, the_weapon_pivot_jolts_for_0_7_s_on_its_own_instance) {
-  Jolt j;
-  eng::GameObject& pivot = j.h.world().create("Weapon Pivot", &j.camera.transform());
-  CameraJerk& pivotJerk = pivot.addComponent<CameraJerk>();
-  ASSERT_EQ(CameraJerk::instanceForWeaponPivot.get(), nullptr);
-  pivot.setActive(false);
-  pivotJerk.isWeaponPivot = true;
-  pivot.setActive(true);
-  j.h.seconds(0.5);
-  EXPECT_EQ(CameraJerk::instance.get(), &pivotJerk);  // the one that woke up last
+TEST(CameraJerk, the_weapon_pivot_instance_is_the_pivots_and_jolts_it_for_0_7_s) {
+  eng::test::SimHarness h;
+  eng::World& w = h.world();
+  eng::GameObject* camera = nullptr;
+  CameraJerk* pivotJerk = nullptr;
+  CameraJerk* cameraJerk = nullptr;
+  {
+    eng::World::BuildScope scope(w);
+    camera = &w.create("Main Camera");
+    eng::GameObject& pivot = w.create("Weapon Pivot", &camera->transform());
+    pivotJerk = &pivot.addComponent<CameraJerk>();
+    pivotJerk->isWeaponPivot = true;  // scene data, set before it wakes
+    cameraJerk = &camera->addComponent<CameraJerk>();
+  }
+  h.seconds(0.5);  // the start-up jolts are over
+  ASSERT_EQ(CameraJerk::instanceForWeaponPivot.get(), pivotJerk);
+  EXPECT_EQ(CameraJerk::instance.get(), cameraJerk) << "the camera woke up last";
 
-  pivotJerk.jerk(0.2f);
-  EXPECT_FLOAT_EQ(pivotJerk.shakeDuration, 0.7f);
-  EXPECT_FLOAT_EQ(pivotJerk.shakeMagnitude, 0.2f);
+  eng::Log::clear();
+  CameraJerk::instanceForWeaponPivot->jerk(0.2f);
+  EXPECT_FLOAT_EQ(pivotJerk->shakeDuration, 0.7f);
+  EXPECT_FLOAT_EQ(pivotJerk->shakeMagnitude, 0.2f);
   EXPECT_TRUE(eng::Log::contains("camera jerk non static method of weapon pivot invoked"));
-  j.h.seconds(0.6);
-  EXPECT_NE(pivot.transform().localPosition(), pivotJerk.originalPosition);
-  j.h.seconds(0.15);
-  EXPECT_EQ(pivot.transform().localPosition(), pivotJerk.originalPosition);
+  const eng::Vec3 cameraRest = camera->transform().localPosition();
+  eng::Transform& pivot = pivotJerk->transform();
+  bool moved = false;
+  for (int frame = 0; frame < 36; ++frame) {
+    h.frames(1);
+    moved = moved || pivot.localPosition() != pivotJerk->originalPosition;
+  }
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(camera->transform().localPosition(), cameraRest) << "only the pivot jolts";
+  h.seconds(0.15);
+  EXPECT_EQ(pivot.localPosition(), pivotJerk->originalPosition);
 }
 
 TEST(CameraShake1, with_the_default_statics_nothing_moves_and_the_amount_runs_out_in_0_7_s) {

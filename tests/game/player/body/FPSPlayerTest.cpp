@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/level/sniper/ObjectiveController.h"
 #include "game/level/tdm/TDMManager.h"
 #include "game/level/tdm/TdmInfoContainer.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
+#include "game/player/body/Footsteps.h"
 #include "tests/game/player/body/PlayerRigFixture.h"
 
 namespace {
@@ -391,6 +395,25 @@ TEST(FPSPlayer, zoom_is_refused_while_reloading_or_without_a_zoomable_weapon) {
   r.weapon->canZoom = true;
   zoomPress(r, 0.2);
   EXPECT_TRUE(r.player->zoomed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FPSPlayer, every_audio_source_on_the_player_and_the_footsteps_play_through_the_sounds_mixer) {
+  player_test::Rig r;
+  std::shared_ptr<eng::AudioMixer> sounds = r.world.system<eng::AudioSystem>().defineMixer(
+      "Sounds", {{.name = "MusicVol", .defaultValue = 0.0f, .group = "Master"}});
+  r.bodyObject->addComponent<Footsteps>();
+  r.run(0.1);
+  const std::vector<eng::AudioSource*> sources = r.bodyObject->getComponents<eng::AudioSource>();
+  ASSERT_EQ(sources.size(), 3u) << "the player's two and the steps' own";
+  for (const eng::AudioSource* s : sources) {
+    ASSERT_TRUE(s->outputAudioMixerGroup);
+    EXPECT_EQ(&s->outputAudioMixerGroup->audioMixer(), sounds.get());
+    EXPECT_EQ(s->outputAudioMixerGroup->name(), "Master");
+  }
 }
 
 }  // namespace

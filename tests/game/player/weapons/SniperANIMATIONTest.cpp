@@ -32,15 +32,40 @@ struct ShakeRig {
 
 }  // namespace
 
-TEST(SniperANIMATION, holding_fire_runs_one_shake_at_a_time_instead_of_one_per_frame) {
+TEST(SniperANIMATION, a_shake_ends_on_its_own_after_its_duration_back_where_it_began) {
+  ShakeRig rig;
+  rig.h.world().findObjectOfType<SniperANIMATION>()->org_Pos = nullptr;  // no settling: only the shake moves
+  const eng::Vec3 start = rig.view->position();
+  InputControl::isFiring = true;
+  rig.h.frames(1);
+  InputControl::isFiring = false;
+  rig.h.seconds(0.15);
+  EXPECT_TRUE(eng::tween::isTweening(*rig.view));
+  EXPECT_GT(eng::math::distance(rig.view->position(), start), 1e-4f) << "shaking";
+  rig.h.seconds(0.2);
+  EXPECT_FALSE(eng::tween::isTweening(*rig.view)) << "over after its 0.3 s";
+  EXPECT_LT(eng::math::distance(rig.view->position(), start), 1e-4f);
+}
+
+TEST(SniperANIMATION, holding_fire_starts_the_next_shake_only_when_the_last_has_ended) {
   ShakeRig rig;
   InputControl::isFiring = true;
-  rig.h.frames(10);
-  EXPECT_TRUE(eng::tween::isTweening(*rig.view));
-  EXPECT_EQ(eng::tween::kill(*rig.view), 1);
-
-  // Once a shake has died down the next one starts while fire is held.
-  rig.h.seconds(0.5);
+  // Each 0.3 s shake ends by itself; the next begins on the following frame.
+  int ended = 0;
+  bool wasShaking = false;
+  for (int frame = 0; frame < 60; ++frame) {
+    rig.h.frames(1);
+    const bool shaking = eng::tween::isTweening(*rig.view);
+    if (wasShaking && !shaking) ++ended;
+    if (!shaking) {
+      rig.h.frames(1);
+      ++frame;
+      ASSERT_TRUE(eng::tween::isTweening(*rig.view)) << "the next shake waits no longer than a frame";
+    }
+    wasShaking = true;
+  }
+  EXPECT_EQ(ended, 3);  // at 0.3, 0.6 and 0.9 s
+  // One shake running, none piled onto it.
   EXPECT_EQ(eng::tween::kill(*rig.view), 1);
 }
 
