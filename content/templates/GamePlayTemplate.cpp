@@ -34,6 +34,10 @@
 #include "game/level/entry/GamePlayTesting.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/level/hub/GameplayAnimator.h"
+#include "game/level/hub/StarsManager.h"
+#include "game/level/hub/SetNextButtonPos.h"
+#include "game/level/hub/SetGrenades.h"
+#include "game/level/hub/HR_CountAnimation.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/player/body/Footsteps.h"
 #include "game/player/body/FPSPlayer.h"
@@ -265,6 +269,95 @@ eng::Slider& hubSlider(World& world, const char* name, GameObject& parent, eng::
   return s;
 }
 
+// A result panel: the animator on a holder that stays active, the content
+// that slides in under it, and the statistics (element 3 the total, which
+// counts up as the panel arrives).
+GameplayAnimator& resultPanel(World& world, const char* name, GameObject& canvas,
+                              std::vector<eng::Handle<eng::Text>>& stats) {
+  GameObject& holder = hudItem(world, name, canvas, {0, 0}, {1920, 1080});
+  GameplayAnimator& animator = holder.addComponent<GameplayAnimator>();
+  GameObject& content = hudItem(world, (std::string(name) + " Content").c_str(), holder, {0, 0}, {1920, 1080});
+  content.setActive(false);
+  animator.parent = &content;
+  eng::Image& dark = *picture(world, (std::string(name) + " Background").c_str(), content, {0, 0}, {1920, 1080})
+                          .getComponent<eng::Image>();
+  dark.color = {0, 0, 0, 0};
+  animator.bg = &dark;
+  animator.bgRect =
+      picture(world, (std::string(name) + " Strip").c_str(), content, {2600, 0}, {1920, 200}).getComponent<eng::RectTransform>();
+  GameObject& body = hudItem(world, (std::string(name) + " Body").c_str(), content, {2433, 0}, {1200, 900});
+  animator.uiPanel = body.getComponent<eng::RectTransform>();
+  stats.clear();
+  for (int i = 0; i < 4; ++i) {
+    eng::Text& stat = label(world, (std::string(name) + " Stat " + std::to_string(i)).c_str(), body, {0, 200.0f - 80.0f * i}, "0");
+    stats.emplace_back(&stat);
+  }
+  stats[3]->gameObject().addComponent<HR_CountAnimation>();
+  return animator;
+}
+
+// The complete and failed panels the level's end slides in, and the
+// pre-panels shown before them. Their buttons go to the result buttons'
+// handler by name; the failed panel's skip asks for a video.
+void buildResultPanels(World& world, GameObject& canvas, AccessibleObjectsHandler& hub) {
+  GameplayAnimator& complete = resultPanel(world, "Level Complete Panel", canvas, hub.textData.statsText);
+  hub.uIPanels.levelCompletePanel = &complete;
+  GameObject& completeBody = complete.uiPanel->gameObject();
+  eng::Button& next = hubButton(world, "Next", completeBody, {300, -360}, hub, "GamePlayButtonsHandler", std::string("Next"));
+  eng::Button& home = hubButton(world, "Home", completeBody, {-300, -360}, hub, "GamePlayButtonsHandler", std::string("Home"));
+  eng::Button& restart =
+      hubButton(world, "Restart", completeBody, {0, -360}, hub, "GamePlayButtonsHandler", std::string("Restart"));
+  eng::Button& twice =
+      hubButton(world, "DoubleReward", completeBody, {0, -240}, hub, "GamePlayButtonsHandler", std::string("DoubleReward"));
+  eng::Button& nextLarge =
+      hubButton(world, "Next Large", completeBody, {0, -360}, hub, "GamePlayButtonsHandler", std::string("Next"));
+  nextLarge.gameObject().setActive(false);
+  complete.fail_CompleteButtons = {&next, &home, &restart, &twice, &nextLarge};
+  SetNextButtonPos& layout = completeBody.addComponent<SetNextButtonPos>();
+  layout.nextButton = &next.gameObject();
+  layout.nextButtonLarge = &nextLarge.gameObject();
+  layout.restartButton = &restart.gameObject();
+  layout.homeButton = &home.gameObject();
+  layout.watchVideoButton = &twice.gameObject();
+  GameObject& hint = picture(world, "TDM Hint", completeBody, {0, 360}, {800, 120});
+  hint.setActive(false);
+  layout.tutorialPanel = &hint;
+  GameObject& notice = picture(world, "Double Reward No Video", completeBody, {0, -160}, {600, 80});
+  notice.setActive(false);
+  hub.textData.doubleReward_VideoNotFound = &notice;
+  StarsManager& stars = completeBody.addComponent<StarsManager>();
+  stars.star1 = &picture(world, "Star 1", completeBody, {-150, 320}, {100, 100});
+  stars.star2 = &picture(world, "Star 2", completeBody, {0, 340}, {100, 100});
+  stars.star3 = &picture(world, "Star 3", completeBody, {150, 320}, {100, 100});
+
+  GameplayAnimator& failed = resultPanel(world, "Level Failed Panel", canvas, hub.textData.statsTextLevelFailed);
+  hub.uIPanels.levelFailedPanel = &failed;
+  GameObject& failedBody = failed.uiPanel->gameObject();
+  eng::Button& skip = hubButton(world, "Skip Level", failedBody, {0, -240}, hub, "SkipLevelButton");
+  hub.skipLevelButton = &skip;
+  failed.skipLevelButton = &skip.gameObject();
+  failed.fail_CompleteButtons = {
+      &hubButton(world, "Failed Home", failedBody, {-300, -360}, hub, "GamePlayButtonsHandler", std::string("Home")),
+      &hubButton(world, "Failed Restart", failedBody, {300, -360}, hub, "GamePlayButtonsHandler", std::string("Restart")),
+      &skip};
+  GameObject& failNotice = picture(world, "Skip No Video", failedBody, {0, -160}, {600, 80});
+  failNotice.setActive(false);
+  hub.textData.fail_VideoNotFound = &failNotice;
+  hub.vulnerableButtons = {complete.fail_CompleteButtons.begin(), complete.fail_CompleteButtons.end()};
+  hub.vulnerableButtons.insert(hub.vulnerableButtons.end(), failed.fail_CompleteButtons.begin(),
+                               failed.fail_CompleteButtons.end());
+
+  GameObject& preComplete = picture(world, "Pre Complete Panel", canvas, {0, 0}, {1920, 1080});
+  preComplete.setActive(false);
+  hub.uIPanels.preCompletePanel = &preComplete;
+  GameObject& preFailed = picture(world, "Pre Failed Panel", canvas, {0, 0}, {1920, 1080});
+  preFailed.setActive(false);
+  hub.uIPanels.preFailedPanel = &preFailed;
+  GameObject& fade = picture(world, "Pre Failed Fade", canvas, {0, 0}, {1920, 1080});
+  fade.setActive(false);
+  hub.preFailedFadeCanvas = &fade;
+}
+
 // The in-play panels over the HUD, on a canvas of their own so that they take
 // taps while the HUD's canvas group is off: the pause panel with the in-level
 // settings, the health-kit and grenade offers and the save-life panel. The
@@ -363,6 +456,10 @@ void buildPanels(World& world, GameObject& root, GameObject& controls, Accessibl
   countDownAnimator.updateMode = eng::Animator::UpdateMode::UnscaledTime;
   countDown.addComponent<MethodAttachment>().method.bind(hub, "LetMeDie");
   hub.saveLifeSliderAnimator = &countDownAnimator;
+
+  SetGrenades& grenadeCount = grenadeOffer.addComponent<SetGrenades>();
+  grenadeCount.grenadeText = &label(world, "Grenade Count", grenadeOffer, {0, 100}, "0");
+  buildResultPanels(world, canvas, hub);
 }
 
 GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vector<int>& classicSoldiers) {
