@@ -372,6 +372,20 @@ void buildPanels(World& world, GameObject& root, GameObject& controls, Accessibl
   if (GameObject* on = hub.autoFireToggleON.get()) on->addComponent<eng::Button>().onClick.bind(hub, "AutoFireToggle", eng::Arg(true));
   if (GameObject* off = hub.autoFireToggleOFF.get())
     off->addComponent<eng::Button>().onClick.bind(hub, "AutoFireToggle", eng::Arg(false));
+  // The sniper zoom slider: each whole step of its value picks a field of
+  // view (degrees; the table is authored for this project).
+  if (GameObject* sniper = hub.sniperControl.get()) {
+    hub.zoomFovList = {40.0f, 30.0f, 20.0f, 12.0f, 8.0f};
+    hub.sniperZoomSlider = &hubSlider(world, "ZoomSlider", *sniper, {700, 0}, hub, "zoomDeltaSlider",
+                                      static_cast<float>(hub.zoomFovList.size() - 1));
+    hub.sniperFireButton = &picture(world, "Sniper Fire Right", *sniper, {780, -120}, {140, 140});
+    hub.sniperFireButtonLeft = &picture(world, "Sniper Fire Left", *sniper, {-780, -120}, {140, 140});
+    hub.fireButtonRightPointer = &picture(world, "Sniper Fire Right Pointer", *sniper, {780, -20}, {80, 80});
+    hub.fireButtonLeftPointer = &picture(world, "Sniper Fire Left Pointer", *sniper, {-780, -20}, {80, 80});
+    for (GameObject* part : {hub.sniperFireButton.get(), hub.sniperFireButtonLeft.get(), hub.fireButtonRightPointer.get(),
+                             hub.fireButtonLeftPointer.get()})
+      part->setActive(false);
+  }
   hub.sprintJoystick = &picture(world, "Sprint Stick", controls, {-700, -300}, {260, 260});
   hub.sprintJoystick->setActive(false);
   hub.normalJoyStick = &picture(world, "Move Stick", controls, {-700, -300}, {260, 260});
