@@ -394,6 +394,10 @@ void buildPanels(World& world, GameObject& root, GameObject& controls, Accessibl
   canvas.setLayer(kUiLayer);
   canvas.addComponent<eng::Canvas>().sortingOrder = 10;
   canvas.addComponent<eng::RectTransform>().setSizeDelta({1920, 1080});
+  // The death fade leads into the loss sequence after the HUD's canvas is
+  // switched off (giving up the revive does that): it lives here instead.
+  if (const FPSPlayer* player = hub.playerData.fpsPlayerScript.get())
+    if (GameObject* fade = player->levelLoadFadeObj.get()) fade->transform().setParent(&canvas.transform(), false);
 
   // The pause panel: its animator stays on the holder; the content under it
   // waits off screen until the panel slides in.

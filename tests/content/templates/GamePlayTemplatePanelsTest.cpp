@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "game/core/Autoplay.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/hub/GameplayAnimator.h"
 #include "tests/game/level/hub/LevelStatics.h"
 #include "tests/support/SimHarness.h"
 
@@ -61,6 +62,21 @@ TEST(GamePlayTemplatePanels, the_video_button_freezes_the_count_down) {
   c.h.seconds(6.0);
   EXPECT_FALSE(c.h.logged("let me die invoked"));
   EXPECT_TRUE(c.hub->uIPanels.saveLifePanel->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GamePlayTemplatePanels, giving_the_life_up_leads_through_the_death_fade_into_the_loss_sequence) {
+  Copy c;
+  c.hub->ShowSaveLifeUI(1);
+  c.hub->LetMeDie();
+  // The death fade (1.2 s) reports the loss; the pre-failed panel follows 2 s later.
+  c.h.seconds(3.6);
+  EXPECT_TRUE(c.hub->uIPanels.preFailedPanel->activeSelf());
+  c.h.seconds(5.5);
+  EXPECT_TRUE(c.hub->uIPanels.levelFailedPanel->parent->activeSelf()) << "the failed panel slides in";
 }
 
 }  // namespace
