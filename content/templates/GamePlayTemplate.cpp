@@ -386,6 +386,10 @@ void buildPanels(World& world, GameObject& root, GameObject& controls, Accessibl
                              hub.fireButtonLeftPointer.get()})
       part->setActive(false);
   }
+  // The melee shortcuts.
+  hubButton(world, "Knife Button", controls, {420, -300}, hub, "selectKnife");
+  hubButton(world, "Sword Button", controls, {420, -200}, hub, "selectSword");
+  hubButton(world, "Pan Button", controls, {420, -100}, hub, "selectPan");
   hub.sprintJoystick = &picture(world, "Sprint Stick", controls, {-700, -300}, {260, 260});
   hub.sprintJoystick->setActive(false);
   hub.normalJoyStick = &picture(world, "Move Stick", controls, {-700, -300}, {260, 260});
