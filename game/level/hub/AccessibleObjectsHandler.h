@@ -9,9 +9,12 @@
 // (StartLevel with InitializePlayer), the health-kit raise, the owned-gun
 // list and the first gun, the HUD switch (enableHud), auto-fire, the look
 // sensitivity and graphics settings, and the small shared operations. The
-// other operations (pause, zoom, rewards and revive, gun switching and
-// pickups, the waves and the level's end, the kill camera) join the hub by
-// concern; each registers its named method when it is built.
+// other operations join the hub by concern, each in its own file and each
+// registering its named methods: pause, sound and music, and zoom
+// (AccessibleObjectsHandlerPause, ...Zoom); rewarded-video results, save-me,
+// health kits, grenades and the health bar (...Rewards); gun switching and
+// pickups (...Guns); the loss sequence (...Loss); the waves, the win and the
+// result buttons, and the kill camera.
 //
 // The player reaches the hub's operations by name: "enableHud" (bool),
 // "ZoomToggle" (bool), "updateHealthBar" (float health), "ShowSaveLifeUI"
