@@ -154,6 +154,9 @@ void buildClassicScene(World& world) {
   GameObject& loadingPanel = uiItem(world, "Loading Panel", canvas, {0, 0}, {1920, 1080});
   GameObject& splashCover = uiItem(world, "Splash Loading Cover", canvas, {0, 0}, {1920, 1080});
   splashCover.setActive(false);
+  // The covers show; they take no taps from the controls behind them.
+  loadingPanel.getComponent<eng::Image>()->raycastTarget = false;
+  splashCover.getComponent<eng::Image>()->raycastTarget = false;
   GameObject& skip = uiItem(world, std::string(kSkipIntroButton).c_str(), canvas, {820, 440}, {200, 80});
   skip.setActive(false);
 

@@ -514,11 +514,11 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
   // Body shots hurt soldiers in this game's levels.
   hub.enemyHealthUneffectedCheck = false;
   hub.clickSFX = eng::AudioClip("Button_Click", 0.15f);
-  // The in-level settings act on the game's mixers (the persistent objects'
-  // music and sounds mixers).
-  hub.mixer = world.system<eng::AudioSystem>().mixer(kMusicMixer);
-  hub.soundsMixer = world.system<eng::AudioSystem>().mixer(kSoundsMixer);
-  hub.soundMixerMaster = "Master";
+  // The music mixer and the sounds mixer, which the weapons' sounds go through.
+  eng::AudioSystem& audio = world.system<eng::AudioSystem>();
+  hub.mixer = audio.mixer(std::string(kMusicMixer));
+  hub.soundsMixer = audio.mixer(std::string(kSoundsMixer));
+  hub.soundMixerMaster = "Master";  // the sounds mixer's group the weapon sounds go through
 
   hub.playerData.player = &rig;
   hub.playerData.fpsPlayerScript = body.getComponent<FPSPlayer>();

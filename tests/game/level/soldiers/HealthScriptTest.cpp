@@ -128,7 +128,6 @@ TEST(HealthScriptDeathCheck, the_last_soldier_within_three_metres_of_the_camera_
 
 TEST(HealthScriptDeathCheck, the_last_soldier_farther_away_is_handed_to_an_available_kill_camera) {
   LastSoldier f(8.0f, true);
-  if (!f.hub->IsActionCamAvailable()) GTEST_SKIP() << "the level hub offers no kill camera yet";
   f.s.head().Damage(1.0f);
   EXPECT_TRUE(f.h.logged("pre StartActionCamera"));
   EXPECT_TRUE(f.s.health->isdead);
