@@ -138,7 +138,7 @@ TEST(StarsManager, stars_show_half_a_second_apart_and_any_other_count_shows_thre
 
 TEST(StarsManager, a_new_manager_replaces_the_one_before_it) {
   Stars t;
-  StarsManager* first = t.stars;
+  const eng::Handle<StarsManager> first(t.stars);
   StarsManager* second = nullptr;
   {
     eng::World::BuildScope scope(t.h.world());
@@ -146,7 +146,7 @@ TEST(StarsManager, a_new_manager_replaces_the_one_before_it) {
   }
   t.h.frames(2);
   EXPECT_EQ(StarsManager::Instance.get(), second);
-  EXPECT_FALSE(eng::Handle<StarsManager>(first)) << "the old one is gone";
+  EXPECT_FALSE(first) << "the old one is gone";
 }
 
 TEST(SetNextButtonPos, the_first_three_completions_show_the_large_next_button_alone) {
