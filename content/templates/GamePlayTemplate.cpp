@@ -38,6 +38,8 @@
 #include "game/level/hub/SetNextButtonPos.h"
 #include "game/level/hub/SetGrenades.h"
 #include "game/level/hub/HR_CountAnimation.h"
+#include "game/level/killcam/ActionCamBullet.h"
+#include "game/level/killcam/ActionCamController.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/player/body/Footsteps.h"
 #include "game/player/body/FPSPlayer.h"
@@ -484,6 +486,60 @@ void buildPanels(World& world, GameObject& root, GameObject& controls, Accessibl
   buildResultPanels(world, canvas, hub);
 }
 
+// The classic kill camera, off until the hub shows it: the rig (camera with
+// the gun model holder), the bullet with its models and trails, the rotation
+// the rig may turn to, and the marker of the last hit point. One gun and one
+// bullet model per gun index of the inventory.
+void killCamera(World& world, GameObject& root, AccessibleObjectsHandler& hub) {
+  GameObject& system = world.create(kKillCameraObject, &root.transform());
+  system.setActive(false);
+  ActionCamController& controller = system.addComponent<ActionCamController>();
+
+  GameObject& rig = world.create("Action Camera", &system.transform());
+  GameObject& cam = world.create("Action Camera View", &rig.transform());
+  cam.addComponent<eng::Camera>().fieldOfView = 55.0f;
+  GameObject& holder = world.create("Action Gun Holder", &cam.transform());
+  holder.transform().setLocalPosition({0.2f, -0.2f, 0.5f});
+  controller.actionCamera = &rig.transform();
+
+  GameObject& bulletObject = world.create("Action Bullet", &system.transform());
+  // Just ahead of the gun's muzzle.
+  bulletObject.transform().setLocalPosition({0.2f, -0.15f, 1.0f});
+  eng::AudioSource& swim = bulletObject.addComponent<eng::AudioSource>();
+  swim.playOnAwake = false;
+  swim.setClip(eng::AudioClip("bullet_swim", 4.0f));
+  ActionCamBullet& bullet = bulletObject.addComponent<ActionCamBullet>();
+  bullet.bulletSwimAudiosource = &swim;
+  // Authored for this project: metres per second before the camera slows it.
+  bullet.speed = 20.0f;
+  controller.acb = &bullet;
+
+  const PlayerWeapons* inventory = hub.playerData.playerWeaponScript.get();
+  const size_t guns = inventory ? inventory->weaponOrder.size() : 0;
+  for (size_t gun = 0; gun < guns; ++gun) {
+    const eng::GameObject* weapon = inventory->weaponOrder[gun].get();
+    const std::string name = weapon ? weapon->name : std::string("Empty");
+    GameObject& model = world.create("Action Gun " + name, &holder.transform());
+    model.setActive(false);
+    controller.guns.emplace_back(&model);
+    GameObject& round = world.create("Action Bullet " + name, &bulletObject.transform());
+    round.setActive(false);
+    controller.bullets.emplace_back(&round);
+  }
+  controller.circles = &world.create("Bullet Circles", &bulletObject.transform());
+  controller.crown = &world.create("Bullet Crown", &bulletObject.transform());
+  controller.trailWaves = &world.create("Bullet Trail Waves", &bulletObject.transform());
+
+  GameObject& turn = world.create("Action Camera Rotation", &system.transform());
+  turn.transform().setLocalRotation(eng::math::euler(0.0f, -30.0f, 0.0f));
+  controller.actionCameraRotationRef = &turn.transform();
+  controller.addRotation = true;
+  controller.lastBulletTargetRefCube = &world.create("Last Bullet Target", &system.transform()).transform();
+
+  hub.playerData.actionCamSystem = &system;
+  hub.playerData.actionCamBulletComponent = &bullet;
+}
+
 GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vector<int>& classicSoldiers) {
   GameObject& root = world.create(kGamePlayTemplate);
   // Off until the level switches the copy on.
@@ -535,6 +591,7 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
   if (eng::Transform* frag = weapons.transform().find("Weapon Holder/Frag Grenade"))
     hub.grenade = frag->gameObject().getComponent<WeaponBehavior>();
   buildHud(world, hudCanvas, hub);
+  killCamera(world, root, hub);
   if (eng::Transform* controls = hudCanvas.transform().find(kHudControls)) buildPanels(world, root, controls->gameObject(), hub);
 
   // Gun images by gun index: weapon selection shows the image's name as

@@ -14,6 +14,7 @@
 #include "game/core/deviceinfo.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/level/killcam/ActionCamController.h"
+#include "game/level/killcam/CameraShaking.h"
 #include "game/level/sniper/SniperModeManager.h"
 #include "game/menus/CheckTutorial.h"
 #include "game/menus/GunSelectionManager.h"
@@ -71,6 +72,7 @@ void resetMenusAndLevel() {
   GunSelectionManager::gunRewardBool = GunSelectionManager::lessCashWatchVideoRewardBool = false;
   GunSelectionManager::rewardedVideoLoadAttemptDone = false;
   UIHandlerV2::_currentScreen = "MAIN_MENU";
+  UIHandlerV2::shouldUpdateDailyRewardUI = UIHandlerV2::shouldInteract = true;
   UIHandlerV2::rewardIndex = 0;
   UIHandlerV2::sensitivityMultiplier = 0.0f;
   UIHandlerV2::sensitivityScopeMultiplier = 1.0f;
@@ -82,6 +84,7 @@ void resetMenusAndLevel() {
   H::healthKitReward = H::grenadeReward = H::lifeSavedBool = H::skipLevelRewardBool = H::doubleRewardBool = false;
   H::slowmo = true;
   ActionCamController::actionCamStarted = false;
+  CameraShaking::hitAI = CameraShaking::fullSpeedTravel = false;
   SniperModeManager::swipeTutorialDone = SniperModeManager::fireButtonTutorialDone = false;
   SniperModeManager::zoomSliderTutorialDone = false;
   BossModeOrganizer::bossModePaused = BossModeOrganizer::bossModeStopped = false;

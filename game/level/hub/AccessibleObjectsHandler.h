@@ -58,6 +58,10 @@ class SmoothMouseLook;
 class WeaponBehavior;
 class WeaponCustomScript;
 
+namespace Marlowen {
+class HealthScript;
+}
+
 class AccessibleObjectsHandler : public eng::Behaviour {
  public:
   // --- statics (program-wide) --------------------------------------------
@@ -377,11 +381,30 @@ class AccessibleObjectsHandler : public eng::Behaviour {
   /// matter only in team deathmatch (the dead one was on the opposing team;
   /// its slot in that team's list).
   void DeathCountUpdate(bool isHeadShot, bool wasEnemy, int killedEnemyIndex);
-  /// Whether the kill camera can take the last soldier of the level.
+  /// Whether the kill camera can take the last soldier of the level: it
+  /// always can (a kill camera that cannot run kills at once).
   bool IsActionCamAvailable();
-  /// Starts the kill camera; the target is not used (the camera aims at the
-  /// weapon's last hit point).
+  /// Starts the kill camera: the player's view off, the cinematic on. The
+  /// camera aims at the weapon's last hit point; `target` (a part of the
+  /// soldier handed over) names the soldier to kill should the last hit's
+  /// soldier be gone. Without a cinematic to run (no kill-camera system or
+  /// bullet, no sniper bullet template, no last hit point) the soldier dies
+  /// at once and the view stays on.
   void StartActionCamera(eng::Handle<eng::Transform> target);
+  /// The kill camera's hit: the last soldier hit dies (or, when it is gone,
+  /// the soldier handed over).
+  void killActionCamSoldier();
+  /// A kill camera that cannot go on: the soldier dies now and the player's
+  /// view comes back.
+  void endActionCameraAtOnce();
+  /// The player's view back: the rig, the weapon and main cameras with the
+  /// listener, the HUD; the kill-camera system hidden.
+  void handBackPlayerView();
+  /// After a sniper kill camera (game time): waits `time` s, then the rig,
+  /// the cameras and the HUD come back.
+  eng::Routine enableOriginalCamerasAfterActionBullet(float time);
+  /// The soldier handed to the kill camera.
+  eng::Handle<Marlowen::HealthScript> actionCamSoldier;
 
   /// The HUD switch object: the target of the EnableIT among the HUD
   /// canvas group's children; null when there is none.
