@@ -17,6 +17,7 @@
 #include "engine/input/TouchButton.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HudNavigation.h"
 #include "engine/render/ParticleSystem.h"
@@ -29,9 +30,15 @@
 #include "engine/ui/Text.h"
 #include "game/core/EnableIT.h"
 #include "game/core/GameMixers.h"
+#include "game/core/MethodAttachment.h"
 #include "game/core/deviceinfo.h"
 #include "game/level/entry/GamePlayTesting.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/hub/GameplayAnimator.h"
+#include "game/level/hub/StarsManager.h"
+#include "game/level/hub/SetNextButtonPos.h"
+#include "game/level/hub/SetGrenades.h"
+#include "game/level/hub/HR_CountAnimation.h"
 #include "game/level/killcam/ActionCamBullet.h"
 #include "game/level/killcam/ActionCamController.h"
 #include "game/level/hub/GamePlayButtonsHandler.h"
@@ -247,6 +254,246 @@ void buildHud(World& world, GameObject& hudCanvas, AccessibleObjectsHandler& hub
     hub.crossHairCG = &cross->gameObject().addComponent<eng::CanvasGroup>();
 }
 
+// A button bound to one of the hub's named methods, optionally with a fixed
+// argument, as a scene binds it.
+eng::Button& hubButton(World& world, const char* name, GameObject& parent, eng::Vec2 position,
+                       AccessibleObjectsHandler& hub, const char* method) {
+  eng::Button& b = picture(world, name, parent, position, {220, 90}).addComponent<eng::Button>();
+  b.onClick.bind(hub, method);
+  return b;
+}
+
+template <class T>
+eng::Button& hubButton(World& world, const char* name, GameObject& parent, eng::Vec2 position,
+                       AccessibleObjectsHandler& hub, const char* method, T argument) {
+  eng::Button& b = picture(world, name, parent, position, {220, 90}).addComponent<eng::Button>();
+  b.onClick.bind(hub, method, eng::Arg(argument));
+  return b;
+}
+
+eng::Slider& hubSlider(World& world, const char* name, GameObject& parent, eng::Vec2 position,
+                       AccessibleObjectsHandler& hub, const char* method, float maxValue = 1.0f) {
+  eng::Slider& s = hudItem(world, name, parent, position, {400, 40}).addComponent<eng::Slider>();
+  s.setMaxValue(maxValue);
+  s.onValueChanged.bind(hub, method);
+  return s;
+}
+
+// A result panel: the animator on a holder that stays active, the content
+// that slides in under it, and the statistics (element 3 the total, which
+// counts up as the panel arrives).
+GameplayAnimator& resultPanel(World& world, const char* name, GameObject& canvas,
+                              std::vector<eng::Handle<eng::Text>>& stats) {
+  GameObject& holder = hudItem(world, name, canvas, {0, 0}, {1920, 1080});
+  GameplayAnimator& animator = holder.addComponent<GameplayAnimator>();
+  GameObject& content = hudItem(world, (std::string(name) + " Content").c_str(), holder, {0, 0}, {1920, 1080});
+  content.setActive(false);
+  animator.parent = &content;
+  eng::Image& dark = *picture(world, (std::string(name) + " Background").c_str(), content, {0, 0}, {1920, 1080})
+                          .getComponent<eng::Image>();
+  dark.color = {0, 0, 0, 0};
+  animator.bg = &dark;
+  animator.bgRect =
+      picture(world, (std::string(name) + " Strip").c_str(), content, {2600, 0}, {1920, 200}).getComponent<eng::RectTransform>();
+  GameObject& body = hudItem(world, (std::string(name) + " Body").c_str(), content, {2433, 0}, {1200, 900});
+  animator.uiPanel = body.getComponent<eng::RectTransform>();
+  stats.clear();
+  for (int i = 0; i < 4; ++i) {
+    eng::Text& stat = label(world, (std::string(name) + " Stat " + std::to_string(i)).c_str(), body, {0, 200.0f - 80.0f * i}, "0");
+    stats.emplace_back(&stat);
+  }
+  stats[3]->gameObject().addComponent<HR_CountAnimation>();
+  return animator;
+}
+
+// The complete and failed panels the level's end slides in, and the
+// pre-panels shown before them. Their buttons go to the result buttons'
+// handler by name; the failed panel's skip asks for a video.
+void buildResultPanels(World& world, GameObject& canvas, AccessibleObjectsHandler& hub) {
+  GameplayAnimator& complete = resultPanel(world, "Level Complete Panel", canvas, hub.textData.statsText);
+  hub.uIPanels.levelCompletePanel = &complete;
+  GameObject& completeBody = complete.uiPanel->gameObject();
+  eng::Button& next = hubButton(world, "Next", completeBody, {300, -360}, hub, "GamePlayButtonsHandler", std::string("Next"));
+  eng::Button& home = hubButton(world, "Home", completeBody, {-300, -360}, hub, "GamePlayButtonsHandler", std::string("Home"));
+  eng::Button& restart =
+      hubButton(world, "Restart", completeBody, {0, -360}, hub, "GamePlayButtonsHandler", std::string("Restart"));
+  eng::Button& twice =
+      hubButton(world, "DoubleReward", completeBody, {0, -240}, hub, "GamePlayButtonsHandler", std::string("DoubleReward"));
+  eng::Button& nextLarge =
+      hubButton(world, "Next Large", completeBody, {0, -360}, hub, "GamePlayButtonsHandler", std::string("Next"));
+  nextLarge.gameObject().setActive(false);
+  complete.fail_CompleteButtons = {&next, &home, &restart, &twice, &nextLarge};
+  SetNextButtonPos& layout = completeBody.addComponent<SetNextButtonPos>();
+  layout.nextButton = &next.gameObject();
+  layout.nextButtonLarge = &nextLarge.gameObject();
+  layout.restartButton = &restart.gameObject();
+  layout.homeButton = &home.gameObject();
+  layout.watchVideoButton = &twice.gameObject();
+  GameObject& hint = picture(world, "TDM Hint", completeBody, {0, 360}, {800, 120});
+  hint.setActive(false);
+  layout.tutorialPanel = &hint;
+  GameObject& notice = picture(world, "Double Reward No Video", completeBody, {0, -160}, {600, 80});
+  notice.setActive(false);
+  hub.textData.doubleReward_VideoNotFound = &notice;
+  StarsManager& stars = completeBody.addComponent<StarsManager>();
+  stars.star1 = &picture(world, "Star 1", completeBody, {-150, 320}, {100, 100});
+  stars.star2 = &picture(world, "Star 2", completeBody, {0, 340}, {100, 100});
+  stars.star3 = &picture(world, "Star 3", completeBody, {150, 320}, {100, 100});
+
+  GameplayAnimator& failed = resultPanel(world, "Level Failed Panel", canvas, hub.textData.statsTextLevelFailed);
+  hub.uIPanels.levelFailedPanel = &failed;
+  GameObject& failedBody = failed.uiPanel->gameObject();
+  eng::Button& skip = hubButton(world, "Skip Level", failedBody, {0, -240}, hub, "SkipLevelButton");
+  hub.skipLevelButton = &skip;
+  failed.skipLevelButton = &skip.gameObject();
+  failed.fail_CompleteButtons = {
+      &hubButton(world, "Failed Home", failedBody, {-300, -360}, hub, "GamePlayButtonsHandler", std::string("Home")),
+      &hubButton(world, "Failed Restart", failedBody, {300, -360}, hub, "GamePlayButtonsHandler", std::string("Restart")),
+      &skip};
+  GameObject& failNotice = picture(world, "Skip No Video", failedBody, {0, -160}, {600, 80});
+  failNotice.setActive(false);
+  hub.textData.fail_VideoNotFound = &failNotice;
+  hub.vulnerableButtons = {complete.fail_CompleteButtons.begin(), complete.fail_CompleteButtons.end()};
+  hub.vulnerableButtons.insert(hub.vulnerableButtons.end(), failed.fail_CompleteButtons.begin(),
+                               failed.fail_CompleteButtons.end());
+
+  GameObject& preComplete = picture(world, "Pre Complete Panel", canvas, {0, 0}, {1920, 1080});
+  preComplete.setActive(false);
+  hub.uIPanels.preCompletePanel = &preComplete;
+  GameObject& preFailed = picture(world, "Pre Failed Panel", canvas, {0, 0}, {1920, 1080});
+  preFailed.setActive(false);
+  hub.uIPanels.preFailedPanel = &preFailed;
+  GameObject& fade = picture(world, "Pre Failed Fade", canvas, {0, 0}, {1920, 1080});
+  fade.setActive(false);
+  hub.preFailedFadeCanvas = &fade;
+}
+
+// The in-play panels over the HUD, on a canvas of their own so that they take
+// taps while the HUD's canvas group is off: the pause panel with the in-level
+// settings, the health-kit and grenade offers and the save-life panel. The
+// pause button and the health-kit button of the HUD come alive here too.
+void buildPanels(World& world, GameObject& root, GameObject& controls, AccessibleObjectsHandler& hub) {
+  if (eng::Transform* pause = controls.transform().find("Pause")) {
+    eng::Button& b = pause->gameObject().addComponent<eng::Button>();
+    b.onClick.bind(hub, "Paused");
+    hub.pauseButton = &b;
+  }
+  if (GameObject* kit = hub.healthReviveButton.get()) kit->addComponent<eng::Button>().onClick.bind(hub, "HealthReviveButton");
+  if (GameObject* on = hub.autoFireToggleON.get()) on->addComponent<eng::Button>().onClick.bind(hub, "AutoFireToggle", eng::Arg(true));
+  if (GameObject* off = hub.autoFireToggleOFF.get())
+    off->addComponent<eng::Button>().onClick.bind(hub, "AutoFireToggle", eng::Arg(false));
+  // The sniper zoom slider: each whole step of its value picks a field of
+  // view (degrees; the table is authored for this project).
+  if (GameObject* sniper = hub.sniperControl.get()) {
+    hub.zoomFovList = {40.0f, 30.0f, 20.0f, 12.0f, 8.0f};
+    hub.sniperZoomSlider = &hubSlider(world, "ZoomSlider", *sniper, {700, 0}, hub, "zoomDeltaSlider",
+                                      static_cast<float>(hub.zoomFovList.size() - 1));
+    hub.sniperFireButton = &picture(world, "Sniper Fire Right", *sniper, {780, -120}, {140, 140});
+    hub.sniperFireButtonLeft = &picture(world, "Sniper Fire Left", *sniper, {-780, -120}, {140, 140});
+    hub.fireButtonRightPointer = &picture(world, "Sniper Fire Right Pointer", *sniper, {780, -20}, {80, 80});
+    hub.fireButtonLeftPointer = &picture(world, "Sniper Fire Left Pointer", *sniper, {-780, -20}, {80, 80});
+    for (GameObject* part : {hub.sniperFireButton.get(), hub.sniperFireButtonLeft.get(), hub.fireButtonRightPointer.get(),
+                             hub.fireButtonLeftPointer.get()})
+      part->setActive(false);
+  }
+  // The melee shortcuts.
+  hubButton(world, "Knife Button", controls, {420, -300}, hub, "selectKnife");
+  hubButton(world, "Sword Button", controls, {420, -200}, hub, "selectSword");
+  hubButton(world, "Pan Button", controls, {420, -100}, hub, "selectPan");
+  hub.sprintJoystick = &picture(world, "Sprint Stick", controls, {-700, -300}, {260, 260});
+  hub.sprintJoystick->setActive(false);
+  hub.normalJoyStick = &picture(world, "Move Stick", controls, {-700, -300}, {260, 260});
+
+  GameObject& canvas = world.create("Panels Canvas", &root.transform());
+  canvas.setLayer(kUiLayer);
+  canvas.addComponent<eng::Canvas>().sortingOrder = 10;
+  canvas.addComponent<eng::RectTransform>().setSizeDelta({1920, 1080});
+  // The death fade leads into the loss sequence after the HUD's canvas is
+  // switched off (giving up the revive does that): it lives here instead.
+  if (const FPSPlayer* player = hub.playerData.fpsPlayerScript.get())
+    if (GameObject* fade = player->levelLoadFadeObj.get()) fade->transform().setParent(&canvas.transform(), false);
+
+  // The pause panel: its animator stays on the holder; the content under it
+  // waits off screen until the panel slides in.
+  GameObject& holder = hudItem(world, "Pause Panel", canvas, {0, 0}, {1920, 1080});
+  GameplayAnimator& animator = holder.addComponent<GameplayAnimator>();
+  GameObject& content = hudItem(world, "Pause Panel Content", holder, {0, 0}, {1920, 1080});
+  content.setActive(false);
+  animator.parent = &content;
+  eng::Image& dark = *picture(world, "Pause Background", content, {0, 0}, {1920, 1080}).getComponent<eng::Image>();
+  dark.color = {0, 0, 0, 0};
+  animator.bg = &dark;
+  animator.bgRect = picture(world, "Pause Strip", content, {2600, 0}, {1920, 200}).getComponent<eng::RectTransform>();
+  GameObject& body = hudItem(world, "Pause Body", content, {2433, 0}, {1200, 900});
+  animator.uiPanel = body.getComponent<eng::RectTransform>();
+  animator.pauseButton = hub.pauseButton;
+  hub.uIPanels.pausePanel = &animator;
+  // "Resume" toggles the pause back; the result buttons' handler takes the
+  // panel's "Home" and "Restart".
+  animator.fail_CompleteButtons = {&hubButton(world, "Resume", body, {0, 320}, hub, "Paused"),
+                                   &hubButton(world, "Pause Home", body, {-300, -360}, hub, "GamePlayButtonsHandler", std::string("Home")),
+                                   &hubButton(world, "Pause Restart", body, {300, -360}, hub, "GamePlayButtonsHandler", std::string("Restart"))};
+
+  hub.sensitivitySlider = &hubSlider(world, "SensitivitySlider", body, {0, 200}, hub, "SensitivityHandler");
+  hub.sensitivityScopeSlider = &hubSlider(world, "ScopeSensitivitySlider", body, {0, 130}, hub, "SensitivityScopeHandler");
+  hub.soundSlider = &hubSlider(world, "SoundSlider", body, {0, 60}, hub, "Sound_Controller");
+  hub.musicSlider = &hubSlider(world, "MusicSlider", body, {0, -10}, hub, "Music_Controller");
+  hubButton(world, "Sound On", body, {-420, 60}, hub, "soundOnOff", true);
+  hubButton(world, "Sound Off", body, {420, 60}, hub, "soundOnOff", false);
+  hubButton(world, "Music On", body, {-420, -10}, hub, "musicOnOff", true);
+  hubButton(world, "Music Off", body, {420, -10}, hub, "musicOnOff", false);
+  hub.soundOnButtonDisplay = &picture(world, "Sound On Mark", body, {-520, 60}, {40, 40});
+  hub.soundOffButtonDisplay = &picture(world, "Sound Off Mark", body, {520, 60}, {40, 40});
+  hub.musicOnButtonDisplay = &picture(world, "Music On Mark", body, {-520, -10}, {40, 40});
+  hub.musicOffButtonDisplay = &picture(world, "Music Off Mark", body, {520, -10}, {40, 40});
+  const char* graphics[] = {"Graphics Low", "Graphics Medium", "Graphics High"};
+  hub.qualityImages.clear();
+  for (int level = 0; level < 3; ++level) {
+    hubButton(world, graphics[level], body, {-300.0f + 300.0f * level, -160}, hub, "QualitySettingsHandler", level);
+    hub.qualityImages.emplace_back(
+        &picture(world, (std::string(graphics[level]) + " Mark").c_str(), body, {-300.0f + 300.0f * level, -220}, {40, 40}));
+  }
+
+  // The offers: a health kit or grenades for a video, or back to play.
+  GameObject& kitOffer = picture(world, "Get Health Kit Panel", canvas, {0, 0}, {900, 600});
+  kitOffer.setActive(false);
+  hub.uIPanels.getHealthKitPanel = &kitOffer;
+  hubButton(world, "Health Kit Video", kitOffer, {-200, -200}, hub, "GetHealthKitWithVideoButton");
+  hubButton(world, "Close Health Kit Offer", kitOffer, {200, -200}, hub, "CloseGetHealthPanel");
+  GameObject& kitNotice = picture(world, "Health Kit No Video", kitOffer, {0, 100}, {600, 80});
+  kitNotice.setActive(false);
+  hub.textData.getHealthKit_VideoNotFound = &kitNotice;
+  GameObject& grenadeOffer = picture(world, "Get Grenade Panel", canvas, {0, 0}, {900, 600});
+  grenadeOffer.setActive(false);
+  hub.uIPanels.getGrenadePanel = &grenadeOffer;
+  hubButton(world, "Grenade Video", grenadeOffer, {-200, -200}, hub, "GetGrenadeWithVideoButton");
+  hubButton(world, "Close Grenade Offer", grenadeOffer, {200, -200}, hub, "CloseGetGrenadePanel");
+
+  // The save-life panel: its count-down runs on real time (the game stands
+  // still meanwhile) and, run out, gives the life up as the panel's give-up
+  // button does. The 5 s count-down is authored for this project.
+  GameObject& saveLife = picture(world, "Save Life Panel", canvas, {0, 0}, {900, 600});
+  saveLife.setActive(false);
+  hub.uIPanels.saveLifePanel = &saveLife;
+  hubButton(world, "Save Me", saveLife, {0, -120}, hub, "SaveMe");
+  hubButton(world, "Let Me Die", saveLife, {0, -240}, hub, "LetMeDie");
+  GameObject& lifeNotice = picture(world, "Save Life No Video", saveLife, {0, 200}, {600, 80});
+  lifeNotice.setActive(false);
+  hub.textData.saveLife_VideoNotFound = &lifeNotice;
+  GameObject& countDown = picture(world, "Save Life Count Down", saveLife, {0, 60}, {600, 40});
+  auto clock = std::make_shared<eng::AnimatorController>();
+  clock->name = "Save Life Count Down";
+  clock->layers = {{.states = {{.name = "CountDown", .length = 5.0f, .events = {{.time = 1.0f, .method = "invokeEvent"}}}}}};
+  eng::Animator& countDownAnimator = countDown.addComponent<eng::Animator>(clock);
+  countDownAnimator.updateMode = eng::Animator::UpdateMode::UnscaledTime;
+  countDown.addComponent<MethodAttachment>().method.bind(hub, "LetMeDie");
+  hub.saveLifeSliderAnimator = &countDownAnimator;
+
+  SetGrenades& grenadeCount = grenadeOffer.addComponent<SetGrenades>();
+  grenadeCount.grenadeText = &label(world, "Grenade Count", grenadeOffer, {0, 100}, "0");
+  buildResultPanels(world, canvas, hub);
+}
+
 // The classic kill camera, off until the hub shows it: the rig (camera with
 // the gun model holder), the bullet with its models and trails, the rotation
 // the rig may turn to, and the marker of the last hit point. One gun and one
@@ -312,50 +559,14 @@ GameObject& panel(World& world, const char* name, GameObject& parent) {
   return o;
 }
 
-/// The result panel of a win or a loss: its background (first child) and its
-/// body (second child), which is on exactly while the panel shows; its four
-/// numbers and its buttons, routed by name to the hub.
-GameObject& resultPanel(World& world, const char* name, GameObject& canvas, AccessibleObjectsHandler& hub,
-                        std::vector<eng::Handle<eng::Text>>& numbers, const std::vector<const char*>& buttons) {
-  GameObject& root = hudItem(world, name, canvas, {0, 0}, {1920, 1080});
-  GameObject& background = picture(world, (std::string(name) + " Background").c_str(), root, {2600, 0}, {1920, 1080});
-  GameObject& body = hudItem(world, (std::string(name) + " Body").c_str(), root, {2433, 0}, {1200, 800});
-  body.setActive(false);
-  for (int i = 0; i < 4; ++i)
-    numbers.emplace_back(&label(world, fmt::format("{} Number {}", name, i).c_str(), body, {200, 200.0f - 80 * i}, "0"));
-  std::vector<eng::Handle<eng::Button>> live;
-  float x = -450;
-  for (const char* b : buttons) {
-    eng::Button& press = button(world, b, body, {x, -300});
-    press.onClick.bind(hub, "GamePlayButtonsHandler", std::string(b));
-    live.emplace_back(&press);
-    hub.vulnerableButtons.emplace_back(&press);
-    x += 300;
-  }
-#if __has_include("game/level/hub/GameplayAnimator.h")
-  GameplayAnimator& slide = root.addComponent<GameplayAnimator>();
-  slide.parent = &body;
-  slide.bgRect = background.getComponent<eng::RectTransform>();
-  slide.bg = background.getComponent<eng::Image>();
-  slide.uiPanel = body.getComponent<eng::RectTransform>();
-  slide.fail_CompleteButtons = live;
-#else
-  (void)background;
-#endif
-  return root;
-}
-
-// The level's end: the pre-complete and pre-failed panels, the gift-gun
-// progress and reward panels, the complete and failed panels, the loading
-// cover of a leave and the rate panel, on a canvas above the HUD.
-void buildResultPanels(World& world, GameObject& root, AccessibleObjectsHandler& hub) {
+// What the level's end shows besides the complete and failed panels: the
+// gift-gun progress and reward panels, the loading cover of a leave and the
+// rate panel, on a canvas above the HUD.
+void buildLevelEndPanels(World& world, GameObject& root, AccessibleObjectsHandler& hub) {
   GameObject& canvas = world.create("Result Canvas", &root.transform());
   canvas.setLayer(kUiLayer);
   canvas.addComponent<eng::Canvas>().sortingOrder = 20;
   canvas.addComponent<eng::RectTransform>().setSizeDelta({1920, 1080});
-
-  hub.uIPanels.preCompletePanel = &panel(world, "Pre Complete Panel", canvas);
-  hub.uIPanels.preFailedPanel = &panel(world, "Pre Failed Panel", canvas);
 
   GameObject& progress = panel(world, "Gun Reward Progress Panel", canvas);
   giftGunsProgress& gift = progress.addComponent<giftGunsProgress>();
@@ -379,20 +590,7 @@ void buildResultPanels(World& world, GameObject& root, AccessibleObjectsHandler&
   // The claim leaves the level behind the whole canvas.
   hub.allCanvasParent = &panel(world, "All Canvas Cover", canvas);
 
-  GameObject& complete = resultPanel(world, "Level Complete Panel", canvas, hub, hub.textData.statsText,
-                                     {result_buttons::kNext, result_buttons::kHome, result_buttons::kRestart,
-                                      result_buttons::kDoubleReward});
-  GameObject& failed = resultPanel(world, "Level Failed Panel", canvas, hub, hub.textData.statsTextLevelFailed,
-                                   {result_buttons::kHome, result_buttons::kRestart});
-#if __has_include("game/level/hub/GameplayAnimator.h")
-  hub.uIPanels.levelCompletePanel = complete.getComponent<GameplayAnimator>();
-  hub.uIPanels.levelFailedPanel = failed.getComponent<GameplayAnimator>();
-#else
-  (void)complete;
-  (void)failed;
-#endif
   hub.uIPanels.LoadingPanelForRestart = &panel(world, "Loading Panel For Restart", canvas);
-  hub.preFailedFadeCanvas = &panel(world, "Pre Failed Fade", canvas);
 
   GameObject& rate = panel(world, "Rate Us Panel", canvas);
   hub.uIPanels.rateUSPanel = &rate;
@@ -471,7 +669,8 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
     hub.grenade = frag->gameObject().getComponent<WeaponBehavior>();
   buildHud(world, hudCanvas, hub);
   killCamera(world, root, hub);
-  buildResultPanels(world, root, hub);
+  if (eng::Transform* controls = hudCanvas.transform().find(kHudControls)) buildPanels(world, root, controls->gameObject(), hub);
+  buildLevelEndPanels(world, root, hub);
   // The waves' soldiers; the gift-gun reward panel shows only when a win
   // grants a gift gun.
   hub.levelsData.aISoldier = {kSoldierTemplate};

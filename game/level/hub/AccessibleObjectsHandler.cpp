@@ -90,6 +90,9 @@ AccessibleObjectsHandler::AccessibleObjectsHandler() {
   method("SensitivityHandler", [this](const eng::Arg& a) { SensitivityHandler(eng::argFloat(a)); });
   method("SensitivityScopeHandler", [this](const eng::Arg& a) { SensitivityScopeHandler(eng::argFloat(a)); });
   method("QualitySettingsHandler", [this](const eng::Arg& a) { QualitySettingsHandler(eng::argInt(a)); });
+  registerPauseSettingsAndZoom();
+  registerRewards();
+  registerGuns();
   registerResults();
   registerResultButtons();
 }
@@ -230,7 +233,13 @@ void AccessibleObjectsHandler::CreateUnlockedGunsList() {
 }
 
 void AccessibleObjectsHandler::setInitialGun(bool isRespawn) {
-  if (!isRespawn) GunSelectionManager::weaponSelected = eng::Prefs::getInt(PrefKeys::LastSelectedGun, 1);
+  if (!isRespawn) {
+    int stored = eng::Prefs::getInt(PrefKeys::LastSelectedGun, 1);
+    // A stored gun outside the gun table falls back to the first owned gun.
+    if (stored < 0 || stored >= static_cast<int>(PrefKeys::gunKeys.size()))
+      stored = unlockedGuns.empty() ? 1 : unlockedGuns.front();
+    GunSelectionManager::weaponSelected = stored;
+  }
   if (PlayerWeapons* weapons = playerData.playerWeaponScript.get())
     weapons->firstWeapon = GunSelectionManager::weaponSelected;
   gunIndex = getCurrentGunIndexInAvailableGuns();

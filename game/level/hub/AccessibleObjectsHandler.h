@@ -9,9 +9,12 @@
 // (StartLevel with InitializePlayer), the health-kit raise, the owned-gun
 // list and the first gun, the HUD switch (enableHud), auto-fire, the look
 // sensitivity and graphics settings, and the small shared operations. The
-// other operations (pause, zoom, rewards and revive, gun switching and
-// pickups, the waves and the level's end, the kill camera) join the hub by
-// concern; each registers its named method when it is built.
+// other operations join the hub by concern, each in its own file and each
+// registering its named methods: pause, sound and music, and zoom
+// (AccessibleObjectsHandlerPause, ...Zoom); rewarded-video results, save-me,
+// health kits, grenades and the health bar (...Rewards); gun switching and
+// pickups (...Guns); the loss sequence (...Loss); the waves, the win and the
+// result buttons, and the kill camera.
 //
 // The player reaches the hub's operations by name: "enableHud" (bool),
 // "ZoomToggle" (bool), "updateHealthBar" (float health), "ShowSaveLifeUI"
@@ -492,10 +495,111 @@ class AccessibleObjectsHandler : public eng::Behaviour {
   void DisableRateUS();
   void unarm(bool trueFalse);
 
+  // --- pause, the in-level settings and zoom -----------------------------------
+  /// Toggles pause: the pause panel slides in, the HUD goes off and time
+  /// stops; an interstitial follows 0.7 s of real time later while still
+  /// paused. Ignored while pausing is locked or an offer panel is open.
+  void Paused();
+  /// Real time: marks the game paused, then shows an interstitial when the
+  /// game is still paused 0.7 s later.
+  eng::Routine pauseAd();
+  /// Sound and music on or off: 0 dB or -80 dB on the mixer, stored as 1 or
+  /// 0.0001.
+  void soundOnOff(bool OnOff);
+  void musicOnOff(bool OnOff);
+  /// The sound and music sliders' change: the slider's value v sets the
+  /// mixer to 20 log10(v + 0.0001) dB and is stored.
+  void Sound_Controller();
+  void Music_Controller();
+  /// The sprint stick while the sprint button is down, the move stick else.
+  void SetSprintButtonScale(bool isDown);
+  /// Into or out of zoom: iron sights, or for a sniper gun the scope pose
+  /// 0.2 s later (cancelled by zooming out first).
+  void ZoomToggle(bool state);
+  void zoomOutCameraPerspectiveSetting();
+  void zoomScopeCameraSetting();
+  /// The sniper zoom slider: field of view from zoomFovList (index clamped
+  /// to the list), zoom hold, scope sensitivity and look speed.
+  void zoomDeltaSlider(float val);
+
+  // --- rewarded-video results, save-me, health kits and grenades ---------------
+  /// The reward dispatch: the first pending reward flag, one per frame, while
+  /// no advert is on screen.
+  void update() override;
+  /// The revive offer: time stops, the HUD goes off, the count-down runs.
+  void ShowSaveLifeUI(int index);
+  void SaveMe();
+  void pauseSaveMeSliderAnimator();
+  void resumeSaveMeSliderAnimator();
+  /// Gives up the revive (or ends a revive video closed early): the player dies.
+  void LetMeDie();
+  /// A granted revive (kind 1: full health) or a plain resume (kind 3).
+  void LifeSaved();
+  void SkipLevelButton();
+  /// A granted skip: progress raised, then the next level in this scene, or
+  /// Home before a boss level, from the boss scene and after the mode's last
+  /// level.
+  void SkipLevelReward();
+  /// A granted double reward: the level's coins once more, counted up on the
+  /// complete panel's total.
+  void doubleReward();
+  void HealthReviveButton();
+  void GetHealthKitWithVideoButton();
+  void CloseGetHealthPanel();
+  void HealthKitRewardResult(bool healthGiven);
+  void showGetGrenadePanel();
+  void GetGrenadeWithVideoButton();
+  void CloseGetGrenadePanel();
+  void GrenadeRewardResult(bool GrenadeGiven);
+  /// The stored grenades and the grenade weapon's ammo both take the larger.
+  void setAmmo();
+  void showRewardedVideo(int index);
+  void ActivateVideoNotFound();
+  /// The health bar's fill and colour (green, orange, red) for `hitpoints`.
+  void updateHealthBar(float hitpoints);
+  /// Team deathmatch: back to full health with the gun held before death.
+  void respawnPlayer();
+  /// Real time: the result buttons are locked for 0.5 s after a press.
+  eng::Routine protectVulnerableButtonsCoroutine();
+  /// After one frame the complete panel's total counts up to `targetValue`.
+  eng::Routine doubleRewardCounterCoroutine(int targetValue);
+
+  // --- owned guns, switching and pickups -----------------------------------------
+  /// The next (true) or previous position in unlockedGuns, wrapping round.
+  void GetIndex(bool direction);
+  int getNextAvailableGunIndex() const;
+  /// The swap button: the next or previous owned gun (the same one again
+  /// with a melee weapon in hand). Nothing with no gun owned.
+  void SwapGun(bool direction);
+  void AssignWeapon(int index);
+  void selectKnife();
+  void selectSword();
+  void selectPan();
+  /// Shows the HUD image of gun `index` and of the next owned gun.
+  void SwapGunImage(int index);
+  void SwapNextGunImage();
+  /// A pickup by its object name: health kit, coins or a gun.
+  void PickupHandler(const std::string& pickUpName);
+  void setGunIndexForGunPickup();
+  void swapCurrentGunWithPickedUpGun();
+  void PickWeapon();
+  void gunReload();
+  void setBulletsPerClip(int bulletsPerClip);
+  void setSniperForSniperMode();
+  void ShotGunCustomFire();
+  void resetAllWeapons();
+
  private:
   void setPlayerHealth(float health);
   void registerResults();
   void registerResultButtons();
   /// Starts a level-end sequence unless one has started already.
   bool beginLevelEnd(const char* which);
+  // Each concern registers its named methods (called by the constructor).
+  void registerPauseSettingsAndZoom();
+  void registerRewards();
+  void registerGuns();
+  void playClick();
+  void showPainImage(bool on);
+  WeaponBehavior* currentWeapon() const;
 };

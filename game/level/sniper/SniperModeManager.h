@@ -10,6 +10,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 
+namespace eng {
+class Text;
+}
+
 class SniperModeManager : public eng::Behaviour {
  public:
   /// The first swipe of the look stick has been made (in any mode).
@@ -18,10 +22,15 @@ class SniperModeManager : public eng::Behaviour {
   /// The manager counts each sniper shot through its named method
   /// "addToTotalBulletsFired".
   static inline bool fireButtonTutorialDone = false;
+  /// The zoom-slider hint was completed (stored int
+  /// "sniperZoomSliderTutorialDone"); the hub's zoom slider sets it.
+  static inline bool zoomSliderTutorialDone = false;
   /// The manager of the running sniper level; empty elsewhere.
   static inline eng::Handle<SniperModeManager> instance;
   /// The player's health in sniper levels (the scene sets the real value).
   float playerHealth = 100.0f;
+  /// The sniper complete panel's total coins (the double reward counts it up).
+  eng::Handle<eng::Text> totalCashOfCompletePanel;
   /// The movement of level 2's helicopter, stopped when its intro ends.
   eng::Handle<eng::Behaviour> level2HeliMovement;
   /// Metal-hit and ricochet clips that enemy misses play on helicopter

@@ -62,7 +62,7 @@ TEST(ClassicRoute, raises_the_stored_unlock_to_the_level_and_never_lowers_it) {
   }
 }
 
-TEST(ClassicRoute, covers_the_campaign_and_reports_no_result_without_a_pilot) {
+TEST(ClassicRoute, covers_the_campaign_and_reports_no_result_before_a_level_ends) {
   Route r;
   const autoplay::Mode* classic = autoplay::findMode("classic");
   ASSERT_NE(classic, nullptr);
@@ -91,10 +91,13 @@ TEST(ClassicRoute, the_result_is_the_levels_once_its_result_panel_has_paid) {
     Route r;
     const autoplay::Mode* classic = autoplay::findMode("classic");
     ASSERT_NE(classic, nullptr);
-    // Past the onboarding the test soldiers bring the player down.
+    // Past the onboarding the test soldiers bring the player down; the
+    // revive offer runs out before the loss sequence starts.
     eng::Prefs::setInt("LevelCountForNextButton", 3);
     r.h.world().loadScene("Classic Waves Test");
     r.h.seconds(20.0);
+    EXPECT_EQ(classic->result(r.h.world()), autoplay::Result::None) << "the loss sequence is still running";
+    r.h.seconds(6.0);
     EXPECT_EQ(classic->result(r.h.world()), autoplay::Result::Lost);
   }
 }
