@@ -43,7 +43,7 @@ TEST(HealthScriptDamage, a_headshot_kills_and_reports_the_kill_once) {
   EXPECT_FALSE(body) << "and is removed after timeUntilBodyIsDestroyedAfterDeath";
 }
 
-TEST(HealthScriptDamage, a_slow_motion_kill_slows_time_then_kills_an_eighth_of_a_second_later) {
+TEST(HealthScriptDamage, a_slow_motion_kill_slows_time_then_kills_after_its_delay) {
   Health f;
   f.hub->totalSoldiers = 5;
   AccessibleObjectsHandler::slowmo = true;
@@ -51,8 +51,11 @@ TEST(HealthScriptDamage, a_slow_motion_kill_slows_time_then_kills_an_eighth_of_a
   f.s.head().Damage(1.0f);  // within the window: no second kill
   EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.1f);
   EXPECT_FALSE(f.s.health->isdead);
-  f.h.seconds(0.125 / 0.1 + 0.05);
-  EXPECT_TRUE(f.s.health->isdead);
+  eng::Handle<eng::GameObject> root = f.s.root;
+  f.h.frames(1);
+  ASSERT_TRUE(root) << "still standing in the slow motion";
+  f.h.seconds(1.3);
+  EXPECT_FALSE(root) << "killed, and its object gone at the end of that frame";
   EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
   EXPECT_EQ(f.hub->aiDeathCount, 1);
 }
