@@ -62,6 +62,8 @@ void registerAll(eng::World& world) {
   scenes.add(kFiringRangeScene, buildFiringRange);                                           // 18
   // The main menu as "Home" from a classic level leaves it.
   scenes.add(kMenuReturnTestScene, buildMenuReturnTest);                                     // 19
+  // The classic waves and the level's end with test soldiers.
+  scenes.add(kClassicWavesTestScene, buildClassicWavesTest);                                 // 20
 
   registerClassicAutoplay();
 
