@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/scenes/ClassicLevelTable.h"
 #include "content/scenes/MenuNames.h"
 #include "content/scenes/StartupScenes.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/CustomSceneLoader.h"
 #include "game/menus/CheckTutorial.h"
+#include "game/menus/LevelProgressDisplay.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/menus/ModesStats.h"
 #include "game/menus/StickWithItUI.h"
@@ -300,6 +302,27 @@ void MenuBuilder::profileScreen(eng::GameObject& c) {
   eng::GameObject& center = node("Profile Center", &c);
   center.addComponent<eng::Image>().sprite = "Profile Center";
   anim->profileScreenCenter = rect(center);
+
+  // The campaign's first 30 levels with the coins won in each; the rewards
+  // are the classic level records' (a boss level's slot shows 0).
+  LevelProgressDisplay& progress = node("Level Progress", &center).addComponent<LevelProgressDisplay>();
+  const auto& records = classicLevelTable().levels;
+  for (int level = 1; level <= LevelProgressDisplay::kPanels; ++level) {
+    eng::GameObject& panel = node("Level Panel " + std::to_string(level), &progress.gameObject());
+    text("Title", panel, "");
+    image("Coin Icon", panel);
+    text("Reward", panel, "");
+    image("Lock", panel);
+    image("Frame", panel);
+    eng::GameObject& done = image("Completed", panel).gameObject();
+    text("Title", done, "");
+    image("Tick", done);
+    text("Coins", done, "0");
+    done.setActive(false);
+    progress.notCompletedLevelPanels.push_back(&panel);
+    const size_t i = static_cast<size_t>(level - 1);
+    progress.levelRewards.push_back(i < records.size() ? records[i].reward : 0);
+  }
 }
 
 void MenuBuilder::panels(eng::GameObject& c) {
