@@ -57,7 +57,7 @@ struct Battle {
       }
     world.create("AI Controller").addComponent<Marlowen::ControllerScript>();
 
-    // The player: a body the soldiers see and shoot at.
+    // The player: a body the soldiers see and shoot at, at the south gate.
     const eng::MapPoint& start = map.points("playerStarts").front();
     eng::GameObject& player = world.create("Player");
     player.transform().setPosition(start.position + eng::Vec3(0, 1, 0));
@@ -66,18 +66,20 @@ struct Battle {
     awareness.myTeamID = 0;
     awareness.enemyTeamsIDs = {1};
 
-    // The soldiers, in rows of 2 m behind the spawn points.
-    std::vector<eng::MapPoint> spawns;
-    for (const char* set : {"spawnsNorth", "spawnsNorthEast", "spawnsNorthWest"})
-      for (const eng::MapPoint& p : map.points(set)) spawns.push_back(p);
+    // The soldiers in the open, facing the player at the south gate: ranks
+    // of 16, 4 m apart, each rank 3 m behind the last and shifted half a
+    // file, so that every soldier fights from the first frame on.
     for (int i = 0; i < count; ++i) {
-      const eng::MapPoint& p = spawns[static_cast<size_t>(i) % spawns.size()];
-      const int rank = i / static_cast<int>(spawns.size());
-      const eng::Vec3 at = p.position + eng::Vec3(static_cast<float>(rank % 4) * 2.0f - 3.0f, 0,
-                                                  -static_cast<float>(rank / 4) * 2.0f);
+      const int file = i % 16;
+      const int rank = i / 16;
+      const eng::Vec3 at(-30.0f + static_cast<float>(file) * 4.0f + static_cast<float>(rank % 2) * 2.0f, 0.0f,
+                         -14.0f + static_cast<float>(rank) * 3.0f);
       eng::GameObject* s = world.instantiate(content::kSoldierTemplate, at, eng::math::euler(0.0f, 180.0f, 0.0f));
       s->getComponent<Marlowen::HealthScript>()->health = 1e9f;
       s->getComponent<Marlowen::GunScript>()->oddsToSecondaryFire = 0.0f;
+      // Skirmishers: what a soldier does then does not hang on how many of
+      // the map's eleven cover nodes are still free.
+      s->getComponent<Marlowen::BaseScript>()->myAIType = Marlowen::BaseScript::AIType::Skirmish;
     }
   }
   ~Battle() { eng::Log::setEnabled(true); }
@@ -104,6 +106,13 @@ void BM_SoldiersFrame(benchmark::State& state) {
   }
   const double spent = bench::threadCpuSeconds() - before;
   state.counters["us_per_soldier"] = frames ? spent / static_cast<double>(frames) / count * 1e6 : 0.0;
+  int engaged = 0, inCover = 0;
+  for (const Marlowen::BaseScript* s : b.world.findObjectsOfType<Marlowen::BaseScript>()) {
+    engaged += s->engaging ? 1 : 0;
+    inCover += s->inCover ? 1 : 0;
+  }
+  state.counters["engaged"] = static_cast<double>(engaged) / count;
+  state.counters["in_cover"] = static_cast<double>(inCover) / count;
 }
 BENCHMARK(BM_SoldiersFrame)->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMicrosecond);
 

@@ -174,8 +174,9 @@ Marlowen::HitBox& hitBox(World& w, const char* name, GameObject& root, eng::Vec3
   GameObject& o = child(w, name, root, local);
   o.tag = "HitBox";
   o.setLayer(eng::Layers::kDefault);
+  // A plain collider that moves with the soldier: no body of its own (a
+  // crowd's kinematic bodies would all be paired in every physics step).
   o.addComponent<eng::BoxCollider>().setSize(size);
-  o.addComponent<eng::Rigidbody>().setKinematic(true);
   Marlowen::HitBox& box = o.addComponent<Marlowen::HitBox>();
   box.damageMultiplyer = factor;
   return box;
