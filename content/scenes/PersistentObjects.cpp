@@ -9,10 +9,20 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/kits/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DontDest.h"
 #include "game/core/GameMixers.h"
+#include "game/services/AdsOptimizationHandling.h"
+#include "game/services/AppOpenAdManager.h"
+#include "game/services/AppsFlyerManager.h"
+#include "game/services/FireBaseInitialization.h"
+#include "game/services/adsManager.h"
 
 namespace content {
 namespace {
@@ -107,6 +117,60 @@ void addGamePlayHolder(eng::World& w) {
   d.tdmManagerGameObject = &tdm;
 }
 
+const eng::kits::Settings& settings() {
+  static const eng::kits::Settings loaded = eng::kits::loadSettings(std::string(QM_CONTENT_DIR) + "/settings.json");
+  return loaded;
+}
+
+eng::GameObject& uiChild(eng::World& w, const char* name, eng::GameObject& parent, bool active = true) {
+  eng::GameObject& o = w.create(name, &parent.transform());
+  o.setActive(active);
+  return o;
+}
+
+// The advertising manager with the app-open manager, the post-advert cover
+// and the attribution events beside it, and the panels they show.
+void addAdvertising(eng::World& w) {
+  const eng::kits::Settings& s = settings();
+  eng::GameObject& root = w.create("AdsManager");
+  adsManager& ads = root.addComponent<adsManager>();
+  ads.AdmobAppID = s.adApplicationId;
+  ads.BannerAdID = s.adUnits.banner;
+  ads.RectBannerAdID = s.adUnits.mediumRectangle;
+  ads.InterstitialAdID = s.adUnits.interstitial;
+  ads.InterstitialAdID2 = s.adUnits.interstitial2;
+  ads.RewardedVideoAdID = s.adUnits.rewarded;
+  ads.NativeAdvanceAdID = s.adUnits.native;
+  root.addComponent<AppOpenAdManager>().AppOpenAdId = s.adUnits.appOpen;
+  AdsOptimizationHandling& optimization = root.addComponent<AdsOptimizationHandling>();
+  root.addComponent<AppsFlyerManager>();
+
+  eng::GameObject& canvas = uiChild(w, "Ads Canvas", root);
+  canvas.addComponent<eng::Canvas>().sortingOrder = 10;
+
+  eng::GameObject& panel = uiChild(w, "PreWatchVideoPanel", canvas, false);
+  panel.addComponent<eng::Image>().sprite = "PreWatchVideoPanel";
+  ads.preWatchVideoPanel = &panel;
+  ads.headingOfPreWatchVideo = &uiChild(w, "Heading", panel).addComponent<eng::Text>();
+  ads.discOfPreWatchVideo = &uiChild(w, "Description", panel).addComponent<eng::Text>();
+  for (const auto& [name, target] : {std::pair{"WatchVideoButton", "ShowRewardedVideoAd"},
+                                     std::pair{"CancelVideoButton", "cancelButtonPreRewardedVideoAdPanel"}}) {
+    eng::GameObject& b = uiChild(w, name, panel);
+    b.addComponent<eng::Image>().sprite = name;
+    b.addComponent<eng::Button>().onClick.bind(ads, target);
+  }
+
+  eng::GameObject& notice = uiChild(w, "VideoNotAvailable", canvas, false);
+  notice.addComponent<eng::Text>().text = "NO VIDEO AVAILABLE";
+  ads.videoNotAvailable = &notice;
+
+  eng::GameObject& cover = uiChild(w, "AfterAdDelayLoading", canvas, false);
+  cover.addComponent<eng::Image>().sprite = "LoadingBackground";
+  optimization.afterAdDelayLoading = &cover;
+
+  w.create("FireBaseInitialization").addComponent<FireBaseInitialization>();
+}
+
 }  // namespace
 
 void defineMixers(eng::World& world) {
@@ -120,6 +184,7 @@ void defineMixers(eng::World& world) {
 void addPersistentObjects(eng::World& world) {
   addAudioManager(world);
   addGamePlayHolder(world);
+  addAdvertising(world);
 }
 
 void addMainCamera(eng::World& world) {

@@ -1,7 +1,8 @@
 #pragma once
-// The advert memory protocol: before a full-screen advert, objects of a
-// registry are destroyed to free memory. For now it holds only the registry;
-// the class grows with the advertising service.
+// The advert memory protocol: heavy scene objects registered here are
+// destroyed before a result screen or an advert, so that the advert runs
+// with less memory in use. Objects of earlier scenes that are already gone
+// are dropped from the registry when the protocol runs.
 
 #include <vector>
 
@@ -12,6 +13,23 @@
 class AdsProtocol : public eng::Behaviour {
  public:
   /// Objects to destroy when the protocol runs; empty at program start,
-  /// filled as protocols and populators start, never cleared.
+  /// filled as protocols and populators start.
   static inline std::vector<eng::Handle<eng::GameObject>> protocolTargetsFinalList;
+  /// The last protocol component that woke.
+  static inline eng::Handle<AdsProtocol> Instance;
+
+  /// This scene's objects to destroy (scene data).
+  std::vector<eng::Handle<eng::GameObject>> protocolTargets;
+
+  void awake() override;
+  void start() override;
+
+  /// Destroys every registered object that is still alive.
+  static void activateProtocol();
+};
+
+/// Registers its own object with the protocol when it starts.
+class AdsProtocolTargetsPopulator : public eng::Behaviour {
+ public:
+  void start() override;
 };

@@ -36,7 +36,7 @@ TEST_F(AutopilotRuns, the_autopilot_reaches_the_menu_and_a_second_run_skips_the_
   EXPECT_THAT(first.output, HasSubstr("  scenes reached: 0 \"Consent\", 1 \"Splash\", 2 \"Main Menu\"\n"));
   EXPECT_THAT(first.output, HasSubstr("  stored this run: "));
   EXPECT_THAT(first.output, HasSubstr("\"PrivacyStatus\" string \"Accepted\""));
-  EXPECT_THAT(first.output, HasSubstr("admobSdkInitDel delegate is null"));
+  EXPECT_THAT(first.output, HasSubstr("admobSdkInitDel delegate Invoked"));
   // The run ends a second after the menu is up, well before the time bound.
   EXPECT_LT(first.seconds, 30.0);
   EXPECT_EQ(reopenStore()->getString("PrivacyStatus"), "Accepted");

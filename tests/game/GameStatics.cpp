@@ -34,6 +34,8 @@
 #include "game/services/AdDisplayEmptyScene.h"
 #include "game/services/AdsProtocol.h"
 #include "game/services/DailyRewardsManager.h"
+#include "game/services/FireBaseInitialization.h"
+#include "game/services/adsManager.h"
 
 namespace {
 
@@ -57,6 +59,8 @@ void resetAdverts() {
   AdDisplayEmptyScene::showInterstitial2 = false;
   AdsProtocol::protocolTargetsFinalList.clear();
   DailyRewardsManager::shouldShowDailyReward = true;
+  adsManager::gameStartedLogged = false;
+  FireBaseInitialization::CanFireBase = true;
 }
 
 void resetStartUp() {

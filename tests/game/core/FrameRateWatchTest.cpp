@@ -137,6 +137,8 @@ struct RecoveryFixture {
 
   RecoveryFixture() {
     adsManager& manager = h.world().create("adsManager").addComponent<adsManager>();
+    // Only the re-request may refill: the manager's own start-up fill stays off.
+    manager.setEnabled(false);
     manager.method("delegatesAssignmentToBeInvoked", [this] {
       ++refills;
       AdsAdopter::bannerDel = [] {};
