@@ -28,6 +28,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/level/entry/LevelStartActionCam.h"
 #include "game/level/entry/LevelsOrganizer.h"
+#include "game/level/soldiers/ControllerScript.h"
+#include "game/level/soldiers/CoverNodeScript.h"
 #include "game/level/waves/EnemySpawner.h"
 #include "game/level/waves/PlayerVisibilityCalculator.h"
 #include "game/player/props/BreakableObject.h"
@@ -138,8 +140,18 @@ void buildClassicScene(World& world) {
   addPersistentObjects(world);
   if (!world.hasTemplate(kSoldierTemplate)) defineSoldierTemplates(world);
   const eng::MapBuild built = map.build(world);
-  // Soldiers take cover at the tagged cover points.
-  for (eng::Transform* point : group(built, "coverPoints").children()) point->gameObject().tag = "Cover";
+  // Soldiers take cover at the tagged cover points, each a cover node facing
+  // the way its map point looks; the registry collects the nodes and every
+  // combatant of the level.
+  const std::vector<eng::MapPoint>& covers = map.points("coverPoints");
+  const std::vector<eng::Transform*> coverPoints = group(built, "coverPoints").children();
+  for (size_t i = 0; i < coverPoints.size(); ++i) {
+    GameObject& point = coverPoints[i]->gameObject();
+    point.tag = "Cover";
+    Marlowen::CoverNodeScript& node = point.addComponent<Marlowen::CoverNodeScript>();
+    if (i < covers.size()) node.faceDir = eng::math::euler(0.0f, covers[i].yaw, 0.0f) * eng::kForward;
+  }
+  world.create("AI Controller").addComponent<Marlowen::ControllerScript>();
   std::vector<eng::Handle<eng::Transform>> startPoints;
   for (eng::Transform* point : group(built, "playerStarts").children()) startPoints.emplace_back(point);
 
