@@ -9,6 +9,7 @@
 #include "content/scenes/FiringRangeScene.h"
 #include "content/scenes/KernelTestScene.h"
 #include "content/scenes/LevelScenes.h"
+#include "content/scenes/MenuNames.h"
 #include "content/scenes/PlayerTestScene.h"
 #include "content/scenes/SoldierTestScene.h"
 #include "content/scenes/StartupScenes.h"
@@ -59,6 +60,10 @@ void registerAll(eng::World& world) {
   scenes.add(kPlayerTestScene, buildPlayerTest);                                             // 17
   // The player's weapons on their range: hits, props, grenades and pickups.
   scenes.add(kFiringRangeScene, buildFiringRange);                                           // 18
+  // The main menu as "Home" from a classic level leaves it.
+  scenes.add(kMenuReturnTestScene, buildMenuReturnTest);                                     // 19
+  // The classic waves and the level's end with test soldiers.
+  scenes.add(kClassicWavesTestScene, buildClassicWavesTest);                                 // 20
 
   registerClassicAutoplay();
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "content/scenes/LevelScenes.h"
@@ -6,6 +7,8 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/Autoplay.h"
 #include "game/core/PrefKeys.h"
+#include "game/level/autoplay/ClassicPilot.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/menus/GunSelectionManager.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 
@@ -32,8 +35,18 @@ void registerClassicAutoplay() {
     eng::Prefs::setInt(PrefKeys::firstTimeGameOpenDone, 1);
     world.loadScene(kLoadingScene);
   };
-  // No pilot yet: the player stands, and the level reports no result.
-  classic.result = [](eng::World&) { return autoplay::Result::None; };
+  classic.pilot = [](eng::World&, int) -> std::unique_ptr<autoplay::Pilot> { return std::make_unique<ClassicPilot>(); };
+  classic.progress = [](eng::World& world) { return ClassicPilot::progress(world); };
+  // The level's result is the hub's, once its result panel has paid the coins.
+  classic.result = [](eng::World&) {
+    const AccessibleObjectsHandler* hub = AccessibleObjectsHandler::Instance.get();
+    if (!hub) return autoplay::Result::None;
+    switch (hub->levelResult) {
+      case AccessibleObjectsHandler::LevelResult::Won: return autoplay::Result::Won;
+      case AccessibleObjectsHandler::LevelResult::Lost: return autoplay::Result::Lost;
+      default: return autoplay::Result::None;
+    }
+  };
   autoplay::registerMode(std::move(classic));
 }
 

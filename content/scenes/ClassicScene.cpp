@@ -8,6 +8,8 @@
 #include "content/scenes/ClassicLevelTable.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/SoldierTemplate.h"
+#include "content/templates/TestSoldier.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -26,6 +28,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/level/entry/LevelStartActionCam.h"
 #include "game/level/entry/LevelsOrganizer.h"
+#include "game/level/waves/EnemySpawner.h"
+#include "game/level/waves/PlayerVisibilityCalculator.h"
 #include "game/player/props/BreakableObject.h"
 
 namespace content {
@@ -36,6 +40,8 @@ using eng::World;
 
 constexpr const char* kSupplyCrate = "Supply Crate";
 constexpr int kUiLayer = 5;
+/// The player's body, which the spawn points' probes look for.
+constexpr int kPlayerBodyLayer = 11;
 /// Authored for this project: the supply crates' hit points and the eye
 /// height the intro flights end at.
 constexpr float kCrateHitPoints = 60.0f;
@@ -130,6 +136,7 @@ void buildClassicScene(World& world) {
   if (starts.empty()) throw std::runtime_error(mapFile + ": the map has no \"playerStarts\"");
 
   addPersistentObjects(world);
+  if (!world.hasTemplate(kSoldierTemplate)) defineSoldierTemplates(world);
   const eng::MapBuild built = map.build(world);
   // Soldiers take cover at the tagged cover points.
   for (eng::Transform* point : group(built, "coverPoints").children()) point->gameObject().tag = "Cover";
@@ -161,6 +168,13 @@ void buildClassicScene(World& world) {
   skip.setActive(false);
 
   LevelsOrganizer& organizer = world.create("LevelsOrganizer").addComponent<LevelsOrganizer>();
+  // The spawn-point selector beside the organiser, and a visibility probe on
+  // every enemy spawn point: its ray stops at walls and at the player's body.
+  organizer.enemySpawner = &organizer.gameObject().addComponent<EnemySpawner>();
+  for (const char* set : {"spawnsNorth", "spawnsNorthEast", "spawnsNorthWest"})
+    for (eng::Transform* point : group(built, set).children())
+      point->gameObject().addComponent<PlayerVisibilityCalculator>().layermask =
+          eng::LayerMask::layer(0).with(kPlayerBodyLayer);
   organizer.LoadingPanel = &loadingPanel;
   organizer.loadingToSynceWithSplashLoading = &splashCover;
   organizer.skipButton = &skip;
@@ -183,6 +197,12 @@ void buildClassicScene(World& world) {
     }
     organizer.levelsData.push_back(std::move(record));
   }
+}
+
+void buildClassicWavesTest(World& world) {
+  buildClassicScene(world);
+  defineTestSoldierTemplate(world);
+  world.create("Test Soldier Waves").addComponent<TestSoldierWaves>();
 }
 
 }  // namespace content

@@ -22,6 +22,10 @@ inline constexpr std::string_view kSkipIntroButton = "Skip Intro";
 
 void buildLoadingScene(eng::World& world);
 void buildClassicScene(eng::World& world);
+/// The classic scene with test soldiers that fall by themselves (a test
+/// scene: opened directly it plays classic level 1).
+inline constexpr const char* kClassicWavesTestScene = "Classic Waves Test";
+void buildClassicWavesTest(eng::World& world);
 /// Until the advertising manager comes: waits as the advert scene does when
 /// no interstitial shows, then goes on to the loading scene (or to the gun
 /// screen when the menus asked for it).

@@ -9,6 +9,7 @@
 #include "content/templates/PlayerRig.h"
 #include "content/templates/PoolTemplates.h"
 #include "content/templates/RangeProps.h"
+#include "content/templates/SoldierTemplate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -19,15 +20,22 @@
 #include "engine/render/Camera.h"
 #include "engine/render/HudNavigation.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/EnableIT.h"
 #include "game/core/GameMixers.h"
 #include "game/core/deviceinfo.h"
 #include "game/level/entry/GamePlayTesting.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/killcam/ActionCamBullet.h"
+#include "game/level/killcam/ActionCamController.h"
+#include "game/level/hub/GamePlayButtonsHandler.h"
+#include "game/level/hub/giftGunsProgress.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/player/body/Footsteps.h"
 #include "game/player/body/FPSPlayer.h"
@@ -43,6 +51,11 @@
 #include "game/player/weapons/WeaponPivot.h"
 #include "game/player/weapons/WeaponShotEffects.h"
 #include "game/player/weapons/WeaponViewMotion.h"
+
+// The result panels slide in with the panel animator where the build has it.
+#if __has_include("game/level/hub/GameplayAnimator.h")
+#include "game/level/hub/GameplayAnimator.h"
+#endif
 
 namespace content {
 namespace {
@@ -234,6 +247,171 @@ void buildHud(World& world, GameObject& hudCanvas, AccessibleObjectsHandler& hub
     hub.crossHairCG = &cross->gameObject().addComponent<eng::CanvasGroup>();
 }
 
+// The classic kill camera, off until the hub shows it: the rig (camera with
+// the gun model holder), the bullet with its models and trails, the rotation
+// the rig may turn to, and the marker of the last hit point. One gun and one
+// bullet model per gun index of the inventory.
+void killCamera(World& world, GameObject& root, AccessibleObjectsHandler& hub) {
+  GameObject& system = world.create(kKillCameraObject, &root.transform());
+  system.setActive(false);
+  ActionCamController& controller = system.addComponent<ActionCamController>();
+
+  GameObject& rig = world.create("Action Camera", &system.transform());
+  GameObject& cam = world.create("Action Camera View", &rig.transform());
+  cam.addComponent<eng::Camera>().fieldOfView = 55.0f;
+  GameObject& holder = world.create("Action Gun Holder", &cam.transform());
+  holder.transform().setLocalPosition({0.2f, -0.2f, 0.5f});
+  controller.actionCamera = &rig.transform();
+
+  GameObject& bulletObject = world.create("Action Bullet", &system.transform());
+  // Just ahead of the gun's muzzle.
+  bulletObject.transform().setLocalPosition({0.2f, -0.15f, 1.0f});
+  eng::AudioSource& swim = bulletObject.addComponent<eng::AudioSource>();
+  swim.playOnAwake = false;
+  swim.setClip(eng::AudioClip("bullet_swim", 4.0f));
+  ActionCamBullet& bullet = bulletObject.addComponent<ActionCamBullet>();
+  bullet.bulletSwimAudiosource = &swim;
+  // Authored for this project: metres per second before the camera slows it.
+  bullet.speed = 20.0f;
+  controller.acb = &bullet;
+
+  const PlayerWeapons* inventory = hub.playerData.playerWeaponScript.get();
+  const size_t guns = inventory ? inventory->weaponOrder.size() : 0;
+  for (size_t gun = 0; gun < guns; ++gun) {
+    const eng::GameObject* weapon = inventory->weaponOrder[gun].get();
+    const std::string name = weapon ? weapon->name : std::string("Empty");
+    GameObject& model = world.create("Action Gun " + name, &holder.transform());
+    model.setActive(false);
+    controller.guns.emplace_back(&model);
+    GameObject& round = world.create("Action Bullet " + name, &bulletObject.transform());
+    round.setActive(false);
+    controller.bullets.emplace_back(&round);
+  }
+  controller.circles = &world.create("Bullet Circles", &bulletObject.transform());
+  controller.crown = &world.create("Bullet Crown", &bulletObject.transform());
+  controller.trailWaves = &world.create("Bullet Trail Waves", &bulletObject.transform());
+
+  GameObject& turn = world.create("Action Camera Rotation", &system.transform());
+  turn.transform().setLocalRotation(eng::math::euler(0.0f, -30.0f, 0.0f));
+  controller.actionCameraRotationRef = &turn.transform();
+  controller.addRotation = true;
+  controller.lastBulletTargetRefCube = &world.create("Last Bullet Target", &system.transform()).transform();
+
+  hub.playerData.actionCamSystem = &system;
+  hub.playerData.actionCamBulletComponent = &bullet;
+}
+
+eng::Button& button(World& world, const char* name, GameObject& parent, eng::Vec2 position) {
+  GameObject& o = picture(world, name, parent, position, {240, 90});
+  return o.addComponent<eng::Button>();
+}
+
+GameObject& panel(World& world, const char* name, GameObject& parent) {
+  GameObject& o = picture(world, name, parent, {0, 0}, {1920, 1080});
+  o.setActive(false);
+  return o;
+}
+
+/// The result panel of a win or a loss: its background (first child) and its
+/// body (second child), which is on exactly while the panel shows; its four
+/// numbers and its buttons, routed by name to the hub.
+GameObject& resultPanel(World& world, const char* name, GameObject& canvas, AccessibleObjectsHandler& hub,
+                        std::vector<eng::Handle<eng::Text>>& numbers, const std::vector<const char*>& buttons) {
+  GameObject& root = hudItem(world, name, canvas, {0, 0}, {1920, 1080});
+  GameObject& background = picture(world, (std::string(name) + " Background").c_str(), root, {2600, 0}, {1920, 1080});
+  GameObject& body = hudItem(world, (std::string(name) + " Body").c_str(), root, {2433, 0}, {1200, 800});
+  body.setActive(false);
+  for (int i = 0; i < 4; ++i)
+    numbers.emplace_back(&label(world, fmt::format("{} Number {}", name, i).c_str(), body, {200, 200.0f - 80 * i}, "0"));
+  std::vector<eng::Handle<eng::Button>> live;
+  float x = -450;
+  for (const char* b : buttons) {
+    eng::Button& press = button(world, b, body, {x, -300});
+    press.onClick.bind(hub, "GamePlayButtonsHandler", std::string(b));
+    live.emplace_back(&press);
+    hub.vulnerableButtons.emplace_back(&press);
+    x += 300;
+  }
+#if __has_include("game/level/hub/GameplayAnimator.h")
+  GameplayAnimator& slide = root.addComponent<GameplayAnimator>();
+  slide.parent = &body;
+  slide.bgRect = background.getComponent<eng::RectTransform>();
+  slide.bg = background.getComponent<eng::Image>();
+  slide.uiPanel = body.getComponent<eng::RectTransform>();
+  slide.fail_CompleteButtons = live;
+#else
+  (void)background;
+#endif
+  return root;
+}
+
+// The level's end: the pre-complete and pre-failed panels, the gift-gun
+// progress and reward panels, the complete and failed panels, the loading
+// cover of a leave and the rate panel, on a canvas above the HUD.
+void buildResultPanels(World& world, GameObject& root, AccessibleObjectsHandler& hub) {
+  GameObject& canvas = world.create("Result Canvas", &root.transform());
+  canvas.setLayer(kUiLayer);
+  canvas.addComponent<eng::Canvas>().sortingOrder = 20;
+  canvas.addComponent<eng::RectTransform>().setSizeDelta({1920, 1080});
+
+  hub.uIPanels.preCompletePanel = &panel(world, "Pre Complete Panel", canvas);
+  hub.uIPanels.preFailedPanel = &panel(world, "Pre Failed Panel", canvas);
+
+  GameObject& progress = panel(world, "Gun Reward Progress Panel", canvas);
+  giftGunsProgress& gift = progress.addComponent<giftGunsProgress>();
+  gift.progressText = &label(world, "Gift Progress", progress, {0, -200}, "");
+  gift.msgText = &label(world, "Gift Message", progress, {0, -280}, "");
+  gift.gunName = &label(world, "Gift Gun Name", progress, {0, 260}, "");
+  gift.progressSlider = &hudItem(world, "Gift Bar", progress, {0, -120}, {600, 40}).addComponent<eng::Slider>();
+  gift.rewardSFXClip = eng::AudioClip("gift bar filled", 0.8f);
+  gift.progressFillingTime = 1.0f;
+  for (const giftGunsProgress::Gift& g : giftGunsProgress::kPlan) {
+    GameObject& gun = picture(world, std::string(g.gun).c_str(), progress, {0, 100}, {400, 200});
+    gun.setActive(false);
+    gift.guns.emplace_back(&gun);
+  }
+  hub.uIPanels.gunRewardProgressPanel = &progress;
+
+  GameObject& reward = panel(world, "Gun Reward Panel", canvas);
+  button(world, "Claim Gun", reward, {-200, -300}).onClick.bind(hub, "GameplayRewardHandler");
+  button(world, "No Thanks", reward, {200, -300}).onClick.bind(hub, "LevelCompleted");
+  hub.uIPanels.gunRewardPanel = &reward;
+  // The claim leaves the level behind the whole canvas.
+  hub.allCanvasParent = &panel(world, "All Canvas Cover", canvas);
+
+  GameObject& complete = resultPanel(world, "Level Complete Panel", canvas, hub, hub.textData.statsText,
+                                     {result_buttons::kNext, result_buttons::kHome, result_buttons::kRestart,
+                                      result_buttons::kDoubleReward});
+  GameObject& failed = resultPanel(world, "Level Failed Panel", canvas, hub, hub.textData.statsTextLevelFailed,
+                                   {result_buttons::kHome, result_buttons::kRestart});
+#if __has_include("game/level/hub/GameplayAnimator.h")
+  hub.uIPanels.levelCompletePanel = complete.getComponent<GameplayAnimator>();
+  hub.uIPanels.levelFailedPanel = failed.getComponent<GameplayAnimator>();
+#else
+  (void)complete;
+  (void)failed;
+#endif
+  hub.uIPanels.LoadingPanelForRestart = &panel(world, "Loading Panel For Restart", canvas);
+  hub.preFailedFadeCanvas = &panel(world, "Pre Failed Fade", canvas);
+
+  GameObject& rate = panel(world, "Rate Us Panel", canvas);
+  hub.uIPanels.rateUSPanel = &rate;
+  GameObject& starRow = hudItem(world, "Stars", rate, {0, 100}, {600, 100});
+  hub.starsParent = &starRow;
+  for (int i = 0; i < 5; ++i) {
+    eng::Button& star = button(world, fmt::format("Star {}", i + 1).c_str(), starRow, {-240.0f + 120 * i, 0});
+    star.onClick.bind(hub, "StarsHandler", i + 1);
+    hub.stars.emplace_back(&star.gameObject());
+  }
+  eng::Button& rateButton = button(world, result_buttons::kRateUS, rate, {200, -300});
+  rateButton.onClick.bind(hub, "GamePlayButtonsHandler", std::string(result_buttons::kRateUS));
+  hub.rateUSButton = &rateButton.gameObject();
+  eng::Button& thanks = button(world, result_buttons::kThanks, rate, {-200, -300});
+  thanks.onClick.bind(hub, "GamePlayButtonsHandler", std::string(result_buttons::kThanks));
+  hub.thanksButton = &thanks.gameObject();
+  hub.feedBackText = &label(world, "Feedback", rate, {0, -150}, "");
+}
+
 GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vector<int>& classicSoldiers) {
   GameObject& root = world.create(kGamePlayTemplate);
   // Off until the level switches the copy on.
@@ -264,6 +442,13 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
   // Body shots hurt soldiers in this game's levels.
   hub.enemyHealthUneffectedCheck = false;
   hub.clickSFX = eng::AudioClip("Button_Click", 0.15f);
+  // The kill and headshot stings (authored for this project).
+  eng::AudioSource& stings = world.create("Kill Sounds", &hubObject.transform()).addComponent<eng::AudioSource>();
+  stings.playOnAwake = false;
+  stings.outputAudioMixerGroup = world.system<eng::AudioSystem>().mixerGroup(kSoundsMixer);
+  hub.sfxData.killSound = &stings;
+  hub.sfxData.killRandomSounds = {eng::AudioClip("Kill Sting 1", 0.6f), eng::AudioClip("Kill Sting 2", 0.7f)};
+  hub.sfxData.headShot = eng::AudioClip("Headshot Sting", 0.9f);
   // The music mixer and the sounds mixer, which the weapons' sounds go through.
   eng::AudioSystem& audio = world.system<eng::AudioSystem>();
   hub.mixer = audio.mixer(std::string(kMusicMixer));
@@ -285,6 +470,12 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
   if (eng::Transform* frag = weapons.transform().find("Weapon Holder/Frag Grenade"))
     hub.grenade = frag->gameObject().getComponent<WeaponBehavior>();
   buildHud(world, hudCanvas, hub);
+  killCamera(world, root, hub);
+  buildResultPanels(world, root, hub);
+  // The waves' soldiers; the gift-gun reward panel shows only when a win
+  // grants a gift gun.
+  hub.levelsData.aISoldier = {kSoldierTemplate};
+  hub.shouldActivateGameplayRewardPanel = false;
 
   // Gun images by gun index: weapon selection shows the image's name as
   // the gun's name.

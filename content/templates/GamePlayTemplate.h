@@ -2,8 +2,9 @@
 // The gameplay template every first-person level builds its copy from: the
 // player rig with the weapons' effects, pool, masks and grenade, the level
 // hub with the HUD it switches (the controls, the level and kill counters,
-// the health kits, the auto-fire toggle, the radars), the empty-gun fallback
-// and the gameplay test switch, the device tier and the NPC manager.
+// the health kits, the auto-fire toggle, the radars), the kill camera (off
+// until the hub shows it), the empty-gun fallback and the gameplay test
+// switch, the device tier and the NPC manager.
 //
 // The root is built inactive, as a copy of an inactive object would be: the
 // copy wakes when the level switches it on. The holder keeps the template's
@@ -25,6 +26,7 @@ inline constexpr const char* kGamePlayTemplate = "GamePlayData";
 /// Object names scenarios, tests and scenes address in a copy.
 inline constexpr const char* kLevelHubObject = "Level Hub";
 inline constexpr const char* kHudControls = "HUD Controls";
+inline constexpr const char* kKillCameraObject = "Kill Camera";
 
 /// The last-level bound the hub's soldier counts give the result buttons:
 /// the length of the classic and of the sniper campaign.

@@ -1,14 +1,66 @@
 #pragma once
-// The main menu's screen state machine. For now it holds only the statics
-// that gameplay and the advert facade share with it; the class grows with
-// its screen.
+// The main menu's controller: one screen at a time, each on a canvas of its
+// own, with modal panels over them; the hand-over to the gun screen
+// ("Guns And Inapps") and to gameplay. Its statics carry the screen to open,
+// the kind of a pending rewarded video and the look-sensitivity factors
+// between the menus, gameplay and the advert code.
+//
+// Screen transitions and panel openings are routines of game time; nothing
+// refuses a second request while one runs, so the last to reach its canvas
+// switch decides the screen shown. The menu animations are the
+// UIAnimationHandler on the same object.
+//
+// Named methods (scene bindings): "activateNextScreen",
+// "activatePreviousScreen", "activateProfileScreen", "activateCurrentScreen"
+// (screen name), "activateCurrentPanel" (panel name), "closeCurrentPanel",
+// "setInitialScreen", "disableAllCanvases", "updateALLTopBarText",
+// "checkProfileCreatedOrNot", "showDailyReward", "LoadGamePlay",
+// "gotoGamePlay", "showRectBannerWithHalfSecondDelay", "UpdateSliderText",
+// "StartGame", "setModeButtons", "selectMode" (mode), "GameQuit",
+// "disableCustomUISettingPanel", "protectVulnerableButtons", and the empty
+// "INClickVol", "GunCustomizationHandler", "StartSoundsCheck", "ClickSFX",
+// "ShadowsHandler", "provideResourcesForTesting".
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+class Canvas;
+class Slider;
+class Text;
+}  // namespace eng
+
+class UIAnimationHandler;
 
 class UIHandlerV2 : public eng::Behaviour {
  public:
+  // --- Screen and panel names ---------------------------------------------
+  static constexpr std::string_view MAIN_MENU = "MAIN_MENU";
+  static constexpr std::string_view GUN_SELECTION = "GUN_SELECTION";
+  static constexpr std::string_view LEVEL_SELECTION = "LEVEL_SELECTION";
+  static constexpr std::string_view LEVEL_SELECTION_CLASSIC = "LEVEL_SELECTION_CLASSIC";
+  static constexpr std::string_view LEVEL_SELECTION_TDM = "LEVEL_SELECTION_TDM";
+  static constexpr std::string_view PROFILE_SELECTION_SCREEN = "PROFILE_SELECTION_SCREEN";
+  static constexpr std::string_view QUIT_PANEL = "QUIT_PANEL";
+  static constexpr std::string_view SETTING_PANEL = "SETTING_PANEL";
+  static constexpr std::string_view MORE_PANEL = "MORE_PANEL";
+  static constexpr std::string_view STORE_PANEL = "STORE_PANEL";
+  static constexpr std::string_view LESS_CASH_PANEL = "LESS_CASH_PANEL";
+  static constexpr std::string_view RATE_US_PANEL = "RATE_US_PANEL";
+  static constexpr std::string_view PROFILE_PANEL = "PROFILE_PANEL";
+
+  // --- Statics --------------------------------------------------------------
+  /// The menu's controller, set when it wakes.
+  static inline eng::Handle<UIHandlerV2> instance;
+  /// The daily-rewards panel must refresh itself once; set when the menu wakes.
+  static inline bool shouldUpdateDailyRewardUI = true;
+  /// Set by the menu animations; nothing depends on it.
+  static inline bool shouldInteract = true;
   /// The screen the main menu opens on: "MAIN_MENU", "GUN_SELECTION",
   /// "LEVEL_SELECTION", "LEVEL_SELECTION_CLASSIC", "LEVEL_SELECTION_TDM",
   /// "PROFILE_SELECTION_SCREEN".
@@ -22,4 +74,88 @@ class UIHandlerV2 : public eng::Behaviour {
   static inline float sensitivityMultiplier = 0.0f;
   /// Look-speed factor while zoomed.
   static inline float sensitivityScopeMultiplier = 1.0f;
+
+  // --- Scene fields -----------------------------------------------------------
+  /// A hint on the profile button, hidden once a profile exists.
+  eng::Handle<eng::GameObject> profileButtonToDoTeaserImage;
+  /// The dark fade shown before the gun screen loads.
+  eng::Handle<eng::GameObject> darkFadeOut;
+  /// Element 7 is the gameplay entry's loading pop-up.
+  std::vector<eng::Handle<eng::GameObject>> popUpUIPanels;
+  eng::Handle<eng::Text> playerCashText;
+  eng::Handle<eng::Text> rateUsPlayerCashText;
+  /// The gun handed to gameplay by gotoGamePlay.
+  int shopCounter = 0;
+  eng::Handle<eng::Slider> loadingSlider;
+  eng::Handle<eng::Text> sliderText;
+  eng::Handle<eng::Text> Name;
+  eng::Handle<eng::Text> Level;
+  eng::Handle<eng::GameObject> dailyRewardGameObject;
+  eng::Handle<eng::GameObject> quitButton;
+  eng::Handle<eng::GameObject> backButton;
+  /// The classic mode button's progress text.
+  eng::Handle<eng::Text> mode1ButtonLevelsInfo;
+  /// The panel opened last.
+  std::string _currentPanel = "QUIT_PANEL";
+  std::vector<eng::Handle<eng::Canvas>> allCanvases;
+  eng::Handle<eng::Canvas> mainMenuCanvas;
+  eng::Handle<eng::Canvas> modeLevelsSelectionCanvas;
+  eng::Handle<eng::Canvas> panelsCanvas;
+  eng::Handle<eng::Canvas> profileCanvas;
+  eng::Handle<eng::Canvas> dailyRewardCanvas;
+  eng::Handle<eng::Canvas> levelSelectionClassicCanvas;
+  eng::Handle<eng::Canvas> levelSelectionTDMCanvas;
+  /// Every text that shows the coin total.
+  std::vector<eng::Handle<eng::Text>> topBarTexts;
+  /// The touch-control layout editor panel.
+  eng::Handle<eng::GameObject> customizableUIRef;
+  eng::Handle<eng::GameObject> mainMenuJeep;
+  /// No further use.
+  int uICounter = 1;
+  /// Cleared by protectVulnerableButtons for half a second of real time.
+  bool canUseEscape = true;
+
+  UIHandlerV2();
+  void awake() override;
+  void start() override;
+  void onDestroy() override;
+
+  void activateNextScreen();
+  void activatePreviousScreen();
+  void activateProfileScreen();
+  /// The timed screen transition toward `target`.
+  void activateCurrentScreen(std::string target);
+  /// The timed panel opening.
+  void activateCurrentPanel(std::string panel);
+  /// Closes `_currentPanel` and re-enters the current screen.
+  void closeCurrentPanel();
+  /// Shows the screen named by `_currentScreen` without changing it.
+  void setInitialScreen();
+  void disableAllCanvases();
+  void updateALLTopBarText();
+  void checkProfileCreatedOrNot();
+  void showDailyReward();
+  void LoadGamePlay();
+  /// The gameplay entry through the advert scene.
+  void gotoGamePlay();
+  void showRectBannerWithHalfSecondDelay();
+  void UpdateSliderText();
+  /// Straight to the loading scene, without the advert scene.
+  void StartGame();
+  void setModeButtons();
+  void selectMode(int mode);
+  void GameQuit();
+  void disableCustomUISettingPanel();
+  void protectVulnerableButtons();
+
+ private:
+  eng::Routine startSequence();
+  eng::Routine screenTransition(std::string target);
+  eng::Routine panelOpening(std::string panel);
+  eng::Routine panelClosing();
+  eng::Routine dailyRewardReveal();
+  eng::Routine vulnerableButtonsGuard();
+  UIAnimationHandler* animations() const;
+  void enable(const eng::Handle<eng::Canvas>& canvas);
+  void showQuitButton(bool on);
 };

@@ -161,7 +161,8 @@ TEST_F(AutoplayRuns, the_route_reaches_the_level_and_the_pilot_plays_it_to_its_r
   EXPECT_THAT(r.output, HasSubstr("  autoplay: classic level 1: Won, "));
   EXPECT_THAT(r.output, HasSubstr("  coins: 250 (stored \"PlayerCash\", +250 this run)\n"));
   EXPECT_THAT(r.output, HasSubstr("  progress: wave 1 kills 12 health "));
-  EXPECT_THAT(r.output, HasSubstr("  progress stored: \"MaxLevelCleared_Mode_1\" int 2\n"));
+  // The main menu's level selection keeps a sniper unlock from its first showing.
+  EXPECT_THAT(r.output, HasSubstr("  progress stored: \"MaxLevelCleared_Mode_1\" int 2, \"MaxLevelCleared_Mode_3\" int 1\n"));
   // Condensed on the normal output: no health or ammo.
   EXPECT_THAT(r.output, HasSubstr("] progress wave 1 kills 0\n"));
   EXPECT_THAT(r.output, Not(HasSubstr("] progress wave 1 kills 0 health")));
@@ -198,7 +199,7 @@ TEST_F(AutoplayRuns, without_a_pilot_the_player_stands_until_the_level_is_lost) 
   EXPECT_THAT(r.output, HasSubstr("classic has no pilot yet: the player stands\n"));
   EXPECT_THAT(r.output, HasSubstr("autoplay: classic level 1: Lost after 10."));
   EXPECT_THAT(r.output, HasSubstr("  coins: 0 (stored \"PlayerCash\", +0 this run)\n"));
-  EXPECT_THAT(r.output, HasSubstr("  progress stored: nothing\n"));
+  EXPECT_THAT(r.output, HasSubstr("  progress stored: \"MaxLevelCleared_Mode_3\" int 1\n"));
   EXPECT_THAT(r.output, Not(HasSubstr("input press Fire")));
 }
 

@@ -13,8 +13,11 @@
 #include "game/core/SplashSceneController.h"
 #include "game/core/deviceinfo.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/hub/giftGunsProgress.h"
 #include "game/level/killcam/ActionCamController.h"
+#include "game/level/killcam/CameraShaking.h"
 #include "game/level/sniper/SniperModeManager.h"
+#include "game/level/waves/EnemySpawner.h"
 #include "game/menus/CheckTutorial.h"
 #include "game/menus/GunSelectionManager.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
@@ -71,6 +74,7 @@ void resetMenusAndLevel() {
   GunSelectionManager::gunRewardBool = GunSelectionManager::lessCashWatchVideoRewardBool = false;
   GunSelectionManager::rewardedVideoLoadAttemptDone = false;
   UIHandlerV2::_currentScreen = "MAIN_MENU";
+  UIHandlerV2::shouldUpdateDailyRewardUI = UIHandlerV2::shouldInteract = true;
   UIHandlerV2::rewardIndex = 0;
   UIHandlerV2::sensitivityMultiplier = 0.0f;
   UIHandlerV2::sensitivityScopeMultiplier = 1.0f;
@@ -81,7 +85,11 @@ void resetMenusAndLevel() {
   H::isZoomed = false;
   H::healthKitReward = H::grenadeReward = H::lifeSavedBool = H::skipLevelRewardBool = H::doubleRewardBool = false;
   H::slowmo = true;
+  H::deathCountforPlayerLevel = 0;
+  EnemySpawner::previousRandom = 0;
+  giftGunsProgress::clearedLevelsCounter = 0;
   ActionCamController::actionCamStarted = false;
+  CameraShaking::hitAI = CameraShaking::fullSpeedTravel = false;
   SniperModeManager::swipeTutorialDone = SniperModeManager::fireButtonTutorialDone = false;
   BossModeOrganizer::bossModePaused = BossModeOrganizer::bossModeStopped = false;
 }

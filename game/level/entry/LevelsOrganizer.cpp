@@ -23,6 +23,7 @@
 #include "game/level/entry/LevelStartActionCam.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/level/tdm/TDMManager.h"
+#include "game/level/waves/EnemySpawner.h"
 #include "game/menus/GunSelectionManager.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/menus/UIHandlerV2.h"
@@ -181,6 +182,7 @@ eng::Routine LevelsOrganizer::levelsOrganizerCoroutine(LevelsData record) {
     if (!record.aISpawnPoints.empty())
       if (eng::Transform* parent = record.aISpawnPoints.front().get())
         for (eng::Transform* point : getListofChildren(*parent)) enemySpawnPoints.emplace_back(point);
+    if (EnemySpawner* spawner = enemySpawner.get()) spawner->spawnPoints = enemySpawnPoints;
     hub->enemySpawner = enemySpawner;
   }
   AccessibleObjectsHandler::currentLevelReward = record.levelReward;

@@ -26,7 +26,6 @@
 #include "game/core/PrefKeys.h"
 #include "game/level/entry/GamePlayDataLoader.h"
 #include "game/level/entry/GamePlayTesting.h"
-#include "game/level/killcam/ActionCamController.h"
 #include "game/level/entry/LevelsOrganizer.h"
 #include "game/level/sniper/SniperModeManager.h"
 #include "game/level/soldiers/HealthScript.h"
@@ -62,6 +61,8 @@ AccessibleObjectsHandler::AccessibleObjectsHandler() {
   routine("StartLevel", [this] { return StartLevel(); });
   routine("InitializePlayer", [this] { return InitializePlayer(); });
   routine("DisableVekt", [this] { return DisableVekt(); });
+  routine("enableOriginalCamerasAfterActionBullet",
+          [this](const eng::Arg& a) { return enableOriginalCamerasAfterActionBullet(eng::argFloat(a)); });
   method("initializeHealthKits", [this] { initializeHealthKits(); });
   method("resetEnemyAnimation", [this] { resetEnemyAnimation(); });
   method("enableVekt", [this] { enableVekt(); });
@@ -89,6 +90,8 @@ AccessibleObjectsHandler::AccessibleObjectsHandler() {
   method("SensitivityHandler", [this](const eng::Arg& a) { SensitivityHandler(eng::argFloat(a)); });
   method("SensitivityScopeHandler", [this](const eng::Arg& a) { SensitivityScopeHandler(eng::argFloat(a)); });
   method("QualitySettingsHandler", [this](const eng::Arg& a) { QualitySettingsHandler(eng::argInt(a)); });
+  registerResults();
+  registerResultButtons();
 }
 
 // --- becoming active ----------------------------------------------------------
@@ -336,24 +339,3 @@ void AccessibleObjectsHandler::QualitySettingsHandler(int index) {
   eng::Prefs::setInt(PrefKeys::QualitySelected, index);
 }
 
-// --- the kill report and the kill camera ------------------------------------------------
-
-void AccessibleObjectsHandler::DeathCountUpdate(bool isHeadShot, bool /*wasEnemy*/, int /*killedEnemyIndex*/) {
-  // The count only: the waves and the level's end build on it.
-  ++aiDeathCount;
-  if (isHeadShot) ++headShotCount;
-  if (eng::Text* t = textData.aIDeathCountText.get())
-    t->text = std::to_string(aiDeathCount) + "/" + std::to_string(totalSoldiers);
-}
-
-bool AccessibleObjectsHandler::IsActionCamAvailable() {
-  // Without a kill camera in the level the last soldier dies where it stands.
-  return world().findObjectOfType<ActionCamController>() != nullptr;
-}
-
-void AccessibleObjectsHandler::StartActionCamera(eng::Handle<eng::Transform> /*target*/) {
-  if (IsActionCamAvailable())
-    ActionCamController::actionCamStarted = true;
-  else
-    eng::Log::info("kill camera not available");
-}

@@ -55,6 +55,10 @@ class SmoothMouseLook;
 class WeaponBehavior;
 class WeaponCustomScript;
 
+namespace Marlowen {
+class HealthScript;
+}
+
 class AccessibleObjectsHandler : public eng::Behaviour {
  public:
   // --- statics (program-wide) --------------------------------------------
@@ -374,16 +378,124 @@ class AccessibleObjectsHandler : public eng::Behaviour {
   /// matter only in team deathmatch (the dead one was on the opposing team;
   /// its slot in that team's list).
   void DeathCountUpdate(bool isHeadShot, bool wasEnemy, int killedEnemyIndex);
-  /// Whether the kill camera can take the last soldier of the level.
+  /// Whether the kill camera can take the last soldier of the level: it
+  /// always can (a kill camera that cannot run kills at once).
   bool IsActionCamAvailable();
-  /// Starts the kill camera; the target is not used (the camera aims at the
-  /// weapon's last hit point).
+  /// Starts the kill camera: the player's view off, the cinematic on. The
+  /// camera aims at the weapon's last hit point; `target` (a part of the
+  /// soldier handed over) names the soldier to kill should the last hit's
+  /// soldier be gone. Without a cinematic to run (no kill-camera system or
+  /// bullet, no sniper bullet template, no last hit point) the soldier dies
+  /// at once and the view stays on.
   void StartActionCamera(eng::Handle<eng::Transform> target);
+  /// The kill camera's hit: the last soldier hit dies (or, when it is gone,
+  /// the soldier handed over).
+  void killActionCamSoldier();
+  /// A kill camera that cannot go on: the soldier dies now and the player's
+  /// view comes back.
+  void endActionCameraAtOnce();
+  /// The player's view back: the rig, the weapon and main cameras with the
+  /// listener, the HUD; the kill-camera system hidden.
+  void handBackPlayerView();
+  /// After a sniper kill camera (game time): waits `time` s, then the rig,
+  /// the cameras and the HUD come back.
+  eng::Routine enableOriginalCamerasAfterActionBullet(float time);
+  /// The soldier handed to the kill camera.
+  eng::Handle<Marlowen::HealthScript> actionCamSoldier;
 
   /// The HUD switch object: the target of the EnableIT among the HUD
   /// canvas group's children; null when there is none.
   eng::GameObject* hudSwitchObject() const;
 
+
+  // --- the kill report, the classic waves and the level's end ----------------
+  // (AccessibleObjectsHandlerResults.cpp, game/level/waves/, and the result
+  // buttons in GamePlayButtonsHandler.cpp)
+  /// How the level ended, once its result panel has paid the coins.
+  enum class LevelResult { None, Won, Lost };
+  LevelResult levelResult = LevelResult::None;
+  /// A win or loss sequence has started: the level ends once, and every
+  /// later start is logged and ignored (no second award).
+  bool levelEndStarted = false;
+  /// The cross-promoted games' store pages, settings of the build.
+  std::string crossPromoGame1Url;
+  std::string crossPromoGame2Url;
+
+  /// The classic path of a kill: sting, headshot, count, next wave or the
+  /// level's end.
+  void postKillMode1(bool isHeadShot);
+  /// The team-deathmatch path: the match's score and respawns.
+  void postKillMode2(bool isHeadShot, bool wasEnemy, int killedPlayerIndex);
+  /// One random kill sting on the kill source.
+  void DelayedDeathSound();
+  /// The next counted kill is the last one.
+  bool DeathCountCheck() const;
+  /// A kill toward the player level: every 20th kill of a run, counted from
+  /// the 19th, raises the stored player level.
+  static void increaseDeathCount();
+  /// Game time: 1.5 s, then the wave plan and its first group.
+  eng::Routine initEnemiesWave();
+  /// Game time: one soldier every 0.5 s at hidden points, `n` in all.
+  eng::Routine SpawnSoldierWaveGroup(int numOfSoldiersForCrntWave);
+  /// A soldier template name drawn from levelsData.aISoldier; empty if none.
+  std::string SelectSoldier();
+
+  /// Real time: the win sequence, from the last kill to the reward or
+  /// complete panel (7.5 s, 10 s with the gift-gun progress).
+  eng::Routine preCompleteCoroutine();
+  void ActivateGameplayRewardPanel();
+  void LevelCompleted();
+  eng::Routine DelayedComplete();
+  /// Real time: the win's numbers and coins.
+  eng::Routine StatsHandler();
+  /// The next level becomes playable; every fifth unlock raises the player level.
+  void saveMaxClearedLevelAfterLevelComplete();
+  /// Freezes the player rig and hides the HUD.
+  void disableControl();
+  void preFailedMethod();
+  /// Real time: the loss sequence, to the failed panel.
+  eng::Routine preFailedCoroutine();
+  void LevelFailed();
+  /// Real time: a loss still pays the headshots and the picked coins.
+  eng::Routine StatsHandlerForLevelFailed();
+  eng::Routine preCompleteCoroutine2SkipPreComplete();
+  void forceComplete();
+  void forceFail();
+
+  // Gift guns (the plan itself is giftGunsProgress's).
+  void shouldShowRewardProgressLastGunCheckMethod();
+  void unlockNewGun();
+  /// The reward panel's claim: the gift gun, then the next level with it.
+  void GameplayRewardHandler();
+
+  // The result buttons.
+  /// A pause, complete or failed panel button by name: "Thanks", "RateUS",
+  /// "Restart", "Resume", "DoubleReward", "Home", "Next".
+  void GamePlayButtonsHandler(const std::string& buttonName);
+  /// Real time: the loading cover, then the menu screen to open.
+  eng::Routine homeButton();
+  /// Real time: the loading cover, then the next level through "Ads Scene".
+  eng::Routine nextCoroutine();
+  /// Real time: the loading cover, then the level again.
+  eng::Routine restartCoroutine();
+  void NextButton();
+  void protectVulnerableButtons();
+  void CpHandler();
+  void Cp2Handler();
+  void StarsHandler(int index);
+  void OpenResetPanel();
+  void ResetButton();
+  void skipStartingCutscene();
+  /// A rewarded video for the doubled reward, refused within 30 s of the last.
+  void showDoubleRewardVideo();
+  void EnableRateUS();
+  void DisableRateUS();
+  void unarm(bool trueFalse);
+
  private:
   void setPlayerHealth(float health);
+  void registerResults();
+  void registerResultButtons();
+  /// Starts a level-end sequence unless one has started already.
+  bool beginLevelEnd(const char* which);
 };

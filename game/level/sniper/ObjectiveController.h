@@ -21,4 +21,12 @@ class ObjectiveController : public eng::Behaviour {
   /// on the carrier's start pose when it turns too far.
   bool attachControlWithOtherMovingObject = false;
   eng::Handle<eng::Transform> playerInitPositionAndRotation;
+  /// The kill camera of this objective shows a helicopter with its bullet.
+  bool showHeliWithActionBullet = false;
+  /// Scene objects hidden while the kill camera runs; with a status update
+  /// and a control parent, the control parent's parent is hidden instead and
+  /// the camera path above it stops.
+  eng::Handle<eng::GameObject> extraObjects;
+  bool hasStatusUpdate = false;
+  eng::Handle<eng::Transform> controlParent;
 };

@@ -3,6 +3,7 @@
 // writes and the sound lists the enemy misses play from; the class grows
 // with the sniper mode.
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -27,4 +28,8 @@ class SniperModeManager : public eng::Behaviour {
   /// levels.
   std::vector<eng::AudioClip> heliMetalBulletImpactAudioClips;
   std::vector<eng::AudioClip> bulletBounceDivertAudioClips;
+  /// The kill camera's bullet templates, one drawn per kill camera, and the
+  /// helicopter an objective may show with it.
+  std::vector<std::string> actionBulletPrefebs;
+  std::string heliPrefebForActioBullet;
 };

@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/core/AdsAdopter.h"
+#include "game/level/entry/LevelsOrganizer.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/level/soldiers/BaseScript.h"
 #include "game/level/soldiers/CustomCommand.h"
@@ -57,7 +58,10 @@ void HealthScript::awake() {
   if (shields < 0.0f) shields = 0.1f;
   maxShields = shields;
   defaultHealth = health;
-  aOH = AccessibleObjectsHandler::Instance;
+  // The level's hub, as the level organiser holds it; the published hub
+  // where no organiser runs (test scenes).
+  if (const LevelsOrganizer* organizer = LevelsOrganizer::instance.get()) aOH = organizer->accessibleObjectsHandler;
+  if (!aOH) aOH = AccessibleObjectsHandler::Instance;
   // The bar lives on the in-play HUD: under the first child of its first child.
   try {
     AccessibleObjectsHandler* hub = aOH.get();

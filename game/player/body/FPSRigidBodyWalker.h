@@ -183,6 +183,8 @@ class FPSRigidBodyWalker : public eng::Behaviour {
   bool forceForwardInput = false;
   /// Tag of the surface under the body ("Stone", "Wood", ...); empty in the air.
   std::string groundTag;
+  /// The collider under the body after the last step; null in the air.
+  eng::Collider* groundCollider() const { return ground_.get(); }
 
   // --- links (found at start) -----------------------------------------------
   eng::Handle<eng::CharacterController> capsule;

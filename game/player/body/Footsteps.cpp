@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Terrain.h"
 #include "game/core/AdsAdopter.h"
 #include "game/core/GameMixers.h"
 #include "game/player/body/CrossHairAnimator.h"
@@ -87,6 +89,13 @@ void Footsteps::update() {
     if (walker->holdingBreath) volume = 0.5f;
   } else if (walker->grounded && eng::Time::time() - walker->landStartTime > kLandingQuiet) {
     list = &stepsFor(walker->groundTag);
+    const eng::Collider* ground = walker->groundCollider();
+    if (const eng::Terrain* terrain = ground ? ground->getComponent<eng::Terrain>() : nullptr) {
+      const int layer = terrain->textureIndexAt(now);
+      if (layer >= 0 && layer < static_cast<int>(terrainSteps.size()) &&
+          !terrainSteps[static_cast<size_t>(layer)].clips.empty())
+        list = &terrainSteps[static_cast<size_t>(layer)];
+    }
   }
   if (!list || list->clips.empty() || !stepSource) return;
   const eng::AudioClip& clip = list->clips[eng::Random::range(0, static_cast<int>(list->clips.size()))];

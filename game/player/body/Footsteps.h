@@ -4,7 +4,8 @@
 // A step sounds each time the player has walked `strideLength` metres (half
 // that while sprinting), from the first matching list: prone steps while
 // prone, climbing sounds on a ladder, water sounds in water (at half volume
-// with the head under), else the list of the ground's surface tag.
+// with the head under), else on a terrain the list of its strongest texture
+// layer underfoot, else the list of the ground's surface tag.
 
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ class Footsteps : public eng::Behaviour {
   /// Any other surface.
   StepSounds defaultSteps;
   StepSounds proneSteps, climbSounds, waterSounds;
+  /// On a terrain: the steps of each of its texture layers, by layer index
+  /// (a layer without a list falls back to the surface's tag).
+  std::vector<StepSounds> terrainSteps;
   /// Landing sounds by surface; the movement plays them after a long fall.
   eng::AudioClip dirtLand, metalLand, woodLand, stoneLand;
   /// Metres walked between two steps.

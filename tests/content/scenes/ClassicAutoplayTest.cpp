@@ -73,3 +73,30 @@ TEST(ClassicRoute, covers_the_campaign_and_reports_no_result_without_a_pilot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClassicRoute, the_result_is_the_levels_once_its_result_panel_has_paid) {
+  {
+    Route r;
+    const autoplay::Mode* classic = autoplay::findMode("classic");
+    ASSERT_NE(classic, nullptr);
+    r.h.world().loadScene("Classic Waves Test");
+    r.h.seconds(20.0);
+    EXPECT_EQ(classic->result(r.h.world()), autoplay::Result::None) << "the win sequence is still running";
+    r.h.seconds(10.0);
+    EXPECT_EQ(classic->result(r.h.world()), autoplay::Result::Won);
+  }
+  {
+    Route r;
+    const autoplay::Mode* classic = autoplay::findMode("classic");
+    ASSERT_NE(classic, nullptr);
+    // Past the onboarding the test soldiers bring the player down.
+    eng::Prefs::setInt("LevelCountForNextButton", 3);
+    r.h.world().loadScene("Classic Waves Test");
+    r.h.seconds(20.0);
+    EXPECT_EQ(classic->result(r.h.world()), autoplay::Result::Lost);
+  }
+}
+
+}  // namespace

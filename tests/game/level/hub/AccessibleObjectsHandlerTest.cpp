@@ -269,7 +269,8 @@ TEST(KillReport, each_death_counts_a_kill_and_a_headshot_counts_too) {
   EXPECT_EQ(t.hub->aiDeathCount, 2);
   EXPECT_EQ(t.hub->headShotCount, 1);
   EXPECT_EQ(t.kills->text, "2/4");
-  EXPECT_FALSE(t.hub->IsActionCamAvailable()) << "no kill camera yet";
+  EXPECT_TRUE(t.hub->IsActionCamAvailable());
+  EXPECT_TRUE(t.h.logged("current Selected gun: 0"));
 }
 
 }  // namespace

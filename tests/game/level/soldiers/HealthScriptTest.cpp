@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/level/killcam/ActionCamBullet.h"
 #include "tests/game/level/soldiers/SoldierFixture.h"
 
 namespace {
@@ -110,7 +111,19 @@ TEST(HealthScriptDamage, shields_regenerate_after_the_delay_up_to_their_ceiling)
 struct LastSoldier : Field {
   Soldier& s;
   explicit LastSoldier(float distance, bool killCamera) : s(soldier({.at = {0, 0, distance}})) {
-    if (killCamera) world.create("Kill Camera").addComponent<ActionCamController>();
+    if (killCamera) {
+      // As the gameplay template carries it: off until the hub shows it,
+      // with a bullet and a model slot for every gun.
+      eng::World::BuildScope scope(world);
+      eng::GameObject& system = world.create("Kill Camera");
+      system.setActive(false);
+      ActionCamController& c = system.addComponent<ActionCamController>();
+      c.guns.resize(20);
+      c.bullets.resize(20);
+      c.acb = &world.create("Action Bullet", &system.transform()).addComponent<ActionCamBullet>();
+      hub->playerData.actionCamSystem = &system;
+      hub->playerData.actionCamBulletComponent = c.acb;
+    }
     hub->totalSoldiers = 3;
     hub->aiDeathCount = 2;
     AccessibleObjectsHandler::slowmo = false;
@@ -128,7 +141,6 @@ TEST(HealthScriptDeathCheck, the_last_soldier_within_three_metres_of_the_camera_
 
 TEST(HealthScriptDeathCheck, the_last_soldier_farther_away_is_handed_to_an_available_kill_camera) {
   LastSoldier f(8.0f, true);
-  if (!f.hub->IsActionCamAvailable()) GTEST_SKIP() << "the level hub offers no kill camera yet";
   f.s.head().Damage(1.0f);
   EXPECT_TRUE(f.h.logged("pre StartActionCamera"));
   EXPECT_TRUE(f.s.health->isdead);
@@ -143,15 +155,16 @@ TEST(HealthScriptDeathCheck, the_last_soldier_farther_away_is_handed_to_an_avail
   EXPECT_EQ(f.hub->aiDeathCount, 3);
 }
 
-TEST(HealthScriptDeathCheck, without_an_available_kill_camera_the_last_soldier_dies_by_the_normal_rule) {
+TEST(HealthScriptDeathCheck, without_a_kill_camera_in_the_level_the_last_soldier_handed_over_dies_at_once) {
   LastSoldier f(8.0f, false);
   AccessibleObjectsHandler::slowmo = true;
   f.s.head().Damage(1.0f);
-  EXPECT_FALSE(f.h.logged("pre StartActionCamera"));
-  EXPECT_TRUE(f.h.logged("second check death"));
-  EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.1f);
-  f.h.seconds(1.5);
+  EXPECT_TRUE(f.h.logged("pre StartActionCamera"));
+  EXPECT_TRUE(f.h.logged("kill camera: no kill-camera system, the soldier dies at once"));
+  EXPECT_FALSE(f.h.logged("second check death"));
   EXPECT_EQ(f.hub->aiDeathCount, 3);
+  EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(ActionCamController::actionCamStarted);
 }
 
 TEST(HealthScriptDeathCheck, an_extra_enemy_dies_at_once_and_is_not_reported) {

@@ -1,0 +1,192 @@
+#include "game/level/autoplay/ClassicPilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/TouchButton.h"
+#include "engine/input/TouchControls.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/soldiers/HealthScript.h"
+#include "game/level/soldiers/HitBox.h"
+#include "game/player/body/FPSPlayer.h"
+#include "game/player/weapons/PlayerWeapons.h"
+#include "game/player/weapons/WeaponBehavior.h"
+
+namespace {
+
+/// The player's own layers: body, blast receiver, lean collider.
+constexpr int kPlayerLayers[] = {11, 12, 20};
+/// Degrees of error that give the full stick.
+constexpr float kFullStickDegrees = 12.0f;
+/// Frames to wait before the same button is tapped again.
+constexpr int kTapPause = 30;
+
+float quantised(float v) { return std::round(v * 20.0f) / 20.0f; }
+
+/// Errors below this are left alone.
+constexpr float kSteadyDegrees = 0.25f;
+/// The smallest stick that gets past the sampler's dead zone (it squares the
+/// stick, then drops lengths below 0.05).
+constexpr float kLeastStick = 0.3f;
+
+/// A stick value whose squared response is proportional to the error.
+float stickFor(float errorDegrees) {
+  if (std::abs(errorDegrees) < kSteadyDegrees) return 0.0f;
+  const float t = eng::math::clamp(std::abs(errorDegrees) / kFullStickDegrees, 0.0f, 1.0f);
+  return std::copysign(std::max(std::sqrt(t), kLeastStick), errorDegrees);
+}
+
+const WeaponBehavior* heldGun(const AccessibleObjectsHandler& hub) {
+  if (const PlayerWeapons* weapons = hub.playerData.playerWeaponScript.get())
+    if (const WeaponBehavior* w = weapons->weaponAt(weapons->currentWeapon)) return w;
+  const FPSPlayer* player = hub.playerData.fpsPlayerScript.get();
+  return player ? player->WeaponBehaviorComponent.get() : nullptr;
+}
+
+/// The soldier a collider belongs to: its hit box's health, else the health
+/// above it.
+const Marlowen::HealthScript* soldierOf(const eng::Collider& c) {
+  if (const Marlowen::HitBox* box = c.gameObject().getComponent<Marlowen::HitBox>())
+    if (const Marlowen::HealthScript* h = box->myScript.get()) return h;
+  return c.gameObject().getComponentInParent<Marlowen::HealthScript>();
+}
+
+bool alive(const Marlowen::HealthScript& s) {
+  return s.isActiveAndEnabled() && !s.isdead && s.health > 0.0f;
+}
+
+/// Where to aim on a soldier: the chest, the widest part, under its head.
+eng::Vec3 aimPoint(const Marlowen::HealthScript& s) {
+  for (const Marlowen::HitBox* box : s.gameObject().getComponentsInChildren<Marlowen::HitBox>())
+    if (box->isHead) return box->transform().position() - eng::Vec3(0, ClassicPilot::kChestBelowHead, 0);
+  return s.transform().position() + eng::Vec3(0, 1.3f, 0);
+}
+
+/// Yaw (about +y, toward +x) and pitch (up) of a direction, in degrees.
+eng::Vec2 yawPitch(eng::Vec3 d) {
+  const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+  return {std::atan2(d.x, d.z) * eng::math::kRad2Deg, std::atan2(d.y, flat) * eng::math::kRad2Deg};
+}
+
+}  // namespace
+
+void ClassicPilot::setAxis(eng::TouchControls& touch, const char* name, float value, float& last) {
+  const float v = quantised(value);
+  if (v == last) return;
+  last = v;
+  touch.setAxis(name, v);
+}
+
+void ClassicPilot::hold(eng::TouchControls& touch, const char* name, bool on, bool& held) {
+  if (on == held) return;
+  held = on;
+  if (on)
+    touch.press(name);
+  else
+    touch.release(name);
+}
+
+void ClassicPilot::releaseAll(eng::TouchControls& touch) {
+  setAxis(touch, "Joystick Look X", 0.0f, lookX_);
+  setAxis(touch, "Joystick Look Y", 0.0f, lookY_);
+  setAxis(touch, "Joystick Move Y", 0.0f, moveY_);
+  hold(touch, "Fire", false, firing_);
+}
+
+void ClassicPilot::afterFrame(eng::World& world) {
+  eng::TouchControls& touch = world.system<eng::TouchControls>();
+  const AccessibleObjectsHandler* hub = AccessibleObjectsHandler::Instance.get();
+  const eng::Camera* camera = hub ? hub->playerData.mainCamera.get() : nullptr;
+  const FPSPlayer* player = hub ? hub->playerData.fpsPlayerScript.get() : nullptr;
+  if (!hub || !hub->isgamestarted || !camera || !camera->isActiveAndEnabled() || !player) {
+    releaseAll(touch);
+    return;
+  }
+  if (reloadWait_ > 0) --reloadWait_;
+  if (kitWait_ > 0) --kitWait_;
+
+  // The nearest soldier in sight, else the nearest one at all.
+  const eng::Vec3 eye = camera->transform().position();
+  eng::LayerMask mask = eng::kDefaultRaycastLayers;
+  for (int layer : kPlayerLayers) mask = mask.without(layer);
+  const Marlowen::HealthScript* seen = nullptr;
+  const Marlowen::HealthScript* nearest = nullptr;
+  float seenDistance = std::numeric_limits<float>::max();
+  float nearestDistance = seenDistance;
+  for (const Marlowen::HealthScript* s : world.findObjectsOfType<Marlowen::HealthScript>()) {
+    if (!alive(*s)) continue;
+    const eng::Vec3 at = aimPoint(*s);
+    const float d = eng::math::distance(eye, at);
+    if (d < nearestDistance) {
+      nearestDistance = d;
+      nearest = s;
+    }
+    if (d >= seenDistance) continue;
+    eng::RaycastHit hit;
+    if (eng::Physics::raycast(eye, eng::math::normalized(at - eye), hit, d + 1.0f, mask,
+                              eng::QueryTriggerInteraction::Ignore) &&
+        soldierOf(*hit.collider) == s) {
+      seenDistance = d;
+      seen = s;
+    }
+  }
+
+  const Marlowen::HealthScript* target = seen ? seen : nearest;
+  bool onTarget = false;
+  if (target) {
+    const eng::Vec2 want = yawPitch(aimPoint(*target) - eye);
+    const eng::Vec2 have = yawPitch(camera->transform().forward());
+    const float yawError = eng::math::deltaAngle(have.x, want.x);
+    const float pitchError = seen ? want.y - have.y : -have.y;
+    setAxis(touch, "Joystick Look X", stickFor(yawError), lookX_);
+    setAxis(touch, "Joystick Look Y", stickFor(pitchError), lookY_);
+    // Fire when the crosshair rests on the soldier, or the sights are close
+    // enough to its chest.
+    eng::RaycastHit sights;
+    const bool onIt = seen && eng::Physics::raycast(eye, camera->transform().forward(), sights, seenDistance + 2.0f, mask,
+                                                    eng::QueryTriggerInteraction::Ignore) &&
+                      soldierOf(*sights.collider) == seen;
+    onTarget = onIt || (seen && std::abs(yawError) < kFireCone && std::abs(pitchError) < kFireCone);
+    // Walk toward a soldier out of sight once facing it.
+    setAxis(touch, "Joystick Move Y", !seen && std::abs(yawError) < 20.0f ? 1.0f : 0.0f, moveY_);
+  } else {
+    releaseAll(touch);
+  }
+
+  const WeaponBehavior* gun = heldGun(*hub);
+  const bool empty = gun && gun->bulletsLeft <= 0;
+  // The trigger in short pulls, so single-shot guns fire again.
+  const bool pull = onTarget && !empty && trigger_++ % 6 < 4;
+  if (!onTarget) trigger_ = 0;
+  hold(touch, "Fire", pull, firing_);
+  if (empty && gun->ammo > 0 && reloadWait_ == 0) {
+    touch.tap("Reload");
+    reloadWait_ = kTapPause;
+  }
+
+  if (player->hitPoints < player->maximumHitPoints * kHealthKitBelow && kitWait_ == 0)
+    if (const eng::GameObject* kit = hub->healthReviveButton.get())
+      if (const eng::TouchButton* button = kit->getComponent<eng::TouchButton>()) {
+        touch.tap(button->controlName());
+        kitWait_ = kTapPause;
+      }
+}
+
+autoplay::Progress ClassicPilot::progress(eng::World&) {
+  autoplay::Progress p;
+  const AccessibleObjectsHandler* hub = AccessibleObjectsHandler::Instance.get();
+  if (!hub) return p;
+  p.kills = hub->aiDeathCount;
+  if (const FPSPlayer* player = hub->playerData.fpsPlayerScript.get())
+    p.health = static_cast<int>(std::lround(player->hitPoints));
+  if (const WeaponBehavior* gun = heldGun(*hub)) p.ammo = gun->bulletsLeft;
+  return p;
+}
