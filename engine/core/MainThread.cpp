@@ -28,4 +28,13 @@ size_t MainThread::pending() {
   return gQueue.size();
 }
 
+void MainThread::clear() {
+  std::vector<std::function<void()>> dropped;
+  {
+    std::lock_guard lock(gMutex);
+    dropped.swap(gQueue);
+  }
+  // Destroyed outside the lock: a dropped task may hold work that posts.
+}
+
 }  // namespace eng

@@ -13,6 +13,8 @@ class MainThread {
   /// Runs what was posted before the call; work posted meanwhile waits a frame.
   static void drain();
   static size_t pending();
+  /// Drops what is queued without running it (a fresh program's queue).
+  static void clear();
 };
 
 }  // namespace eng

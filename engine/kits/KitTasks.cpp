@@ -27,6 +27,11 @@ void KitTasks::drain() {
 
 size_t KitTasks::pending() { return queue().size(); }
 
+void KitTasks::clear() {
+  std::vector<std::function<void()>> dropped;
+  dropped.swap(queue());
+}
+
 void KitSystem::beginFrame() {
   KitTasks::drain();
   fakes().ads.tick(Trace::now());

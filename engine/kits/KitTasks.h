@@ -21,6 +21,8 @@ class KitTasks {
   /// Runs what was queued before the call.
   static void drain();
   static size_t pending();
+  /// Drops what is queued without running it (a fresh program's queue).
+  static void clear();
 };
 
 /// Drains the analytics task queue and keeps the fakes' clocks (an advert

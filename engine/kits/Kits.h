@@ -3,8 +3,8 @@
 // scenario runner reach the fakes behind them to set how they behave.
 //
 // Nothing real is reached: every kit is an in-process fake. The kits are
-// process-wide (each test runs in its own process); use them from the main
-// thread.
+// process-wide; use them from the main thread. resetFakes() puts them back
+// as a fresh program has them (the test harness calls it for every test).
 
 #include "engine/kits/FakeAdvertising.h"
 #include "engine/kits/FakeAnalytics.h"
@@ -26,6 +26,10 @@ struct Fakes {
 
 /// The fakes, for tests and the scenario runner.
 Fakes& fakes();
+/// Every fake back to how a fresh program has it (what a test or scenario
+/// set, what happened, adverts on screen and listeners), and the kit task
+/// queue emptied. The fakes keep their addresses.
+void resetFakes();
 
 // The kits, for the game.
 Advertising& advertising();

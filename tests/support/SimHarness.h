@@ -1,7 +1,8 @@
 #pragma once
 // The headless harness every test that spans frames stands on: a fresh world
 // with a fixed frame step, a seeded random source, an in-memory preference
-// store and helpers to step time and read the log.
+// store, empty post queues, the kits' fakes as a fresh program has them, and
+// helpers to step time and read the log.
 
 #include <memory>
 #include <string_view>

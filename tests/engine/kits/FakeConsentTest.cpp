@@ -110,8 +110,8 @@ TEST(FakeConsent, a_dismissed_form_stores_the_players_choice) {
     EXPECT_TRUE(run.dismissed);
     EXPECT_FALSE(run.dismissError);
     EXPECT_EQ(kits::consent().status(), choice);
+    EXPECT_EQ(kits::fakes().consent.formsShown(), 1) << "each harness starts a fresh program";
   }
-  EXPECT_EQ(kits::fakes().consent.formsShown(), 2);
 }
 
 TEST(FakeConsent, loading_before_an_update_or_when_set_to_fail_reports_an_error) {
