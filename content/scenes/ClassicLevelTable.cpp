@@ -64,15 +64,13 @@ ClassicLevelTableLoad ClassicLevelTable::parse(const std::string& text, const st
 }
 
 ClassicLevelTableLoad ClassicLevelTable::load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
+  const std::optional<std::string> text = eng::data::readFile(path);
+  if (!text) {
     ClassicLevelTableLoad out;
     out.error = fmt::format("{}: cannot be read", path);
     return out;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), path);
+  return parse(*text, path);
 }
 
 std::vector<int> ClassicLevelTable::enemyTotals() const {

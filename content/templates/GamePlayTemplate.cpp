@@ -59,10 +59,6 @@
 #include "game/player/weapons/WeaponShotEffects.h"
 #include "game/player/weapons/WeaponViewMotion.h"
 
-// The result panels slide in with the panel animator where the build has it.
-#if __has_include("game/level/hub/GameplayAnimator.h")
-#include "game/level/hub/GameplayAnimator.h"
-#endif
 
 namespace content {
 namespace {

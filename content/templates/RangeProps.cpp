@@ -84,13 +84,11 @@ RangePropsLoad RangeProps::parse(const std::string& text, const std::string& fil
 }
 
 RangePropsLoad RangeProps::load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
+  const std::optional<std::string> text = eng::data::readFile(path);
+  if (!text) {
     RangePropsLoad out;
     out.error = fmt::format("{}: cannot be read", path);
     return out;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), path);
+  return parse(*text, path);
 }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace eng::data {
@@ -49,6 +51,15 @@ std::string shown(const Json& value) {
   }
   if (s.size() > kShownLimit) s = s.substr(0, kShownLimit - 3) + "...";
   return s;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(text).str();
 }
 
 Json parse(std::string_view text, const std::string& file) {

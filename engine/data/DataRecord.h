@@ -4,6 +4,7 @@
 // message that names the file, the record and the field.
 
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ struct DataError : std::runtime_error {
 /// A value as it stood in the file, cut short for a message. Written without
 /// recursion, so any depth of nesting is safe.
 std::string shown(const Json& value);
+
+/// The whole text of a data file, or nothing when it cannot be read.
+std::optional<std::string> readFile(const std::string& path);
 
 /// Parses a data file's text. Anything the JSON library refuses (bad syntax,
 /// a number out of range, bad UTF-8) is a DataError naming the file.

@@ -214,15 +214,13 @@ MapLoad Map::parse(std::string_view text, const std::string& file) {
 }
 
 MapLoad Map::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = eng::data::readFile(path);
+  if (!text) {
     MapLoad out;
     out.error = fmt::format("{}: cannot open the map file", path);
     return out;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), path);
+  return parse(*text, path);
 }
 
 const std::vector<MapPoint>& Map::points(std::string_view set) const {

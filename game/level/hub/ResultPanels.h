@@ -1,15 +1,12 @@
 #pragma once
 // The hub's reach into its result panels' animators (the complete and
-// failed panels), shared by the level's end and the result buttons. The
-// panel animator joins the hub with the in-level panels; until it is in the
-// build the panels cannot slide in, and these calls say so in the log.
+// failed panels), shared by the level's end and the result buttons. A level
+// without a panel reads as having none: nothing slides in.
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
-#if __has_include("game/level/hub/GameplayAnimator.h")
 #include "game/level/hub/GameplayAnimator.h"
 
 namespace result_panels {
@@ -34,21 +31,3 @@ inline bool showsWin(const eng::Handle<GameplayAnimator>& panel, bool won) {
 }
 
 }  // namespace result_panels
-
-#else
-
-class GameplayAnimator;
-
-namespace result_panels {
-
-inline eng::GameObject* object(const eng::Handle<GameplayAnimator>&) { return nullptr; }
-
-inline void slideIn(const eng::Handle<GameplayAnimator>&) {
-  eng::Log::warning("result panel: no panel animator in this build, the panel stays closed");
-}
-
-inline bool showsWin(const eng::Handle<GameplayAnimator>&, bool won) { return won; }
-
-}  // namespace result_panels
-
-#endif

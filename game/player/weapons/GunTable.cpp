@@ -158,15 +158,13 @@ GunLoad GunTable::parse(std::string_view text, const std::string& file) {
 }
 
 GunLoad GunTable::load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
+  const std::optional<std::string> text = eng::data::readFile(path);
+  if (!text) {
     GunLoad out;
     out.error = fmt::format("{}: cannot be read", path);
     return out;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), path);
+  return parse(*text, path);
 }
 
 const GunRecord* GunTable::gun(int index) const {

@@ -25,6 +25,7 @@ void sceneWithHolder(eng::World& w) {
 }
 
 TEST(DontDest, a_second_holder_dies_before_it_runs_and_the_next_takes_over_once_the_first_is_gone) {
+  Ticker::started = 0;
   eng::test::SimHarness h;
   eng::World& w = h.world();
   w.buildList().add("Level A", sceneWithHolder);
