@@ -125,6 +125,7 @@ TEST(ActionCamController, the_phases_follow_their_game_time_timeline) {
 
 TEST(ActionCamController, the_bullet_hits_exactly_once_within_a_fifth_of_a_metre) {
   KillCam f;
+  const eng::Handle<Marlowen::HealthScript> health = f.last.health;
   f.shootLast();
   f.bullet->speed = 0.0f;
   const eng::Vec3 goal = WeaponBehavior::lastHitPointRef->position();
@@ -136,7 +137,7 @@ TEST(ActionCamController, the_bullet_hits_exactly_once_within_a_fifth_of_a_metre
   f.bullet->transform().setPosition(goal - eng::Vec3(0, 0, 0.15f));
   f.h.frames(1);
   EXPECT_EQ(f.hub->aiDeathCount, 1) << "killed by the bullet's arrival";
-  EXPECT_FALSE(f.last.health->enabled());
+  EXPECT_TRUE(!health || !health->enabled()) << "the soldier is down (or already removed)";
   f.h.frames(1);
   EXPECT_FALSE(f.controller->acb) << "the bullet is gone";
   f.h.seconds(2.0);
@@ -224,11 +225,12 @@ TEST(ActionCamController, without_a_last_hit_point_the_soldier_dies_at_once_and_
 
 TEST(ActionCamController, the_soldier_handed_over_dies_when_the_last_hit_soldier_is_gone) {
   KillCam f(12.0f);
+  const eng::Handle<Marlowen::HealthScript> health = f.last.health;
   f.shootLast();
   WeaponBehavior::lastHitEnemyHealthScript = nullptr;
   f.h.seconds(6.0);
   EXPECT_EQ(f.hub->aiDeathCount, 1);
-  EXPECT_FALSE(f.last.health->enabled());
+  EXPECT_TRUE(!health || !health->enabled()) << "the soldier is down (or already removed)";
 }
 
 }  // namespace
