@@ -1,5 +1,7 @@
 #include "engine/kits/Kits.h"
 
+#include <memory>
+
 #include "engine/kits/KitTasks.h"
 
 namespace eng::kits {
@@ -9,15 +11,26 @@ Fakes& fakes() {
   return f;
 }
 
+namespace {
+
+// A fake made anew where it stands, so references taken earlier stay good.
+template <typename Fake>
+void renew(Fake& fake) {
+  std::destroy_at(&fake);
+  std::construct_at(&fake);
+}
+
+}  // namespace
+
 void resetFakes() {
   KitTasks::clear();
   Fakes& f = fakes();
-  f.ads = FakeAdvertising{};
-  f.consent = FakeConsent{};
-  f.analytics = FakeAnalytics{};
-  f.remoteConfig = FakeRemoteConfig{};
-  f.attribution = FakeAttribution{};
-  f.web = FakeWeb{};
+  renew(f.ads);
+  renew(f.consent);
+  renew(f.analytics);
+  renew(f.remoteConfig);
+  renew(f.attribution);
+  renew(f.web);
 }
 
 Advertising& advertising() { return fakes().ads; }
