@@ -175,6 +175,9 @@ struct PrefKeys {
   static constexpr std::string_view WatchedVideosForSpin = "WatchedVideosForSpin";
   /// string, "0". Time of the last wheel spin as a decimal tick count.
   static constexpr std::string_view LastDateSpin = "LastDateSpin";
+  /// string, the empty string. The wheel's prizes won and not yet claimed,
+  /// a JSON list of {"piece": index, "key": stored stock, "amount": n}.
+  static constexpr std::string_view SpinWheelHeldPrizes = "SpinWheelHeldPrizes";
   // Daily-reward calendar keys; the calendar passes its own defaults and
   // adds "_" + its instance number when that number is not 0.
   /// int. Index of the daily reward claimed last.
