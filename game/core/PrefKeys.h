@@ -203,7 +203,13 @@ struct PrefKeys {
   static std::string initPositionAndScaleSavedKey(std::string_view layout) { return join(InitPositionAndScaleSaved, layout); }
   /// A calendar key: `base` alone for instance 0, else base + "_" + instance.
   static std::string calendarKey(std::string_view base, int instance) {
-    return instance == 0 ? std::string(base) : join(base, "_" + std::to_string(instance));
+    // Appended piece by piece: GCC 12's optimiser misreads "_" + to_string(n).
+    std::string key(base);
+    if (instance != 0) {
+      key += '_';
+      key += std::to_string(instance);
+    }
+    return key;
   }
 
  private:
