@@ -113,7 +113,10 @@ eng::GameObject& buildPlayerRig(eng::World& world) {
 
   // --- the camera: look object, camera, weapon pivot and weapons ----------------
   eng::GameObject& look = child(world, "Camera Look", root, {0, 1.0f + walker.standingCamHeight, 0});
-  look.addComponent<SmoothMouseLook>();
+  // The look reads the body's input. It is set here, as a scene sets it:
+  // when the rig comes on, the look wakes before the camera under it, so it
+  // would find no main camera to take the body from.
+  look.addComponent<SmoothMouseLook>().playerObj = &body;
   eng::GameObject& cam = child(world, "Main Camera", look);
   cam.tag = "MainCamera";
   cam.addComponent<eng::Camera>().fieldOfView = 55.0f;
