@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/input/TouchButton.h"
 #include "engine/input/TouchControls.h"
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGeometry.h"
+#include "engine/ui/UiSystem.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/level/soldiers/HealthScript.h"
 #include "game/level/soldiers/HitBox.h"
@@ -33,6 +38,8 @@ constexpr float kSteadyDegrees = 0.25f;
 /// The smallest stick that gets past the sampler's dead zone (it squares the
 /// stick, then drops lengths below 0.05).
 constexpr float kLeastStick = 0.3f;
+/// The finger that taps the HUD's buttons.
+constexpr int kKitFinger = 9;
 /// Frames to wait before the same button is tapped again.
 constexpr int kTapPause = 30;
 /// Walking: facing the corner within this many degrees.
@@ -45,6 +52,11 @@ constexpr int kPathFrames = 30;
 /// player's position is 1 m over its feet) and its reach.
 constexpr float kProbeHeight = 0.5f;
 constexpr float kProbeLength = 1.6f;
+/// Walking, less than this far (flat metres) in this many frames: caught on
+/// something; it backs off for kUnstickFrames.
+constexpr float kStuckDistance = 0.3f;
+constexpr int kStuckFrames = 30;
+constexpr int kUnstickFrames = 30;
 
 float quantised(float v) { return std::round(v * 20.0f) / 20.0f; }
 
@@ -217,8 +229,24 @@ void ClassicPilot::afterFrame(eng::World& world) {
     setAxis(touch, "Joystick Look X", stickFor(yawError), lookX_);
     setAxis(touch, "Joystick Look Y", stickFor(-have.y), lookY_);
     const bool walking = std::abs(yawError) < kWalkCone;
-    setAxis(touch, "Joystick Move Y", walking ? 1.0f : 0.0f, moveY_);
-    setAxis(touch, "Joystick Move X", walking ? sidestep(feet, have.x, mask) : 0.0f, moveX_);
+    if (unstickFrames_ > 0) {
+      // Caught on a corner: back off to one side, then take the way again.
+      --unstickFrames_;
+      setAxis(touch, "Joystick Move Y", -1.0f, moveY_);
+      setAxis(touch, "Joystick Move X", unstickSide_, moveX_);
+    } else {
+      setAxis(touch, "Joystick Move Y", walking ? 1.0f : 0.0f, moveY_);
+      setAxis(touch, "Joystick Move X", walking ? sidestep(feet, have.x, mask) : 0.0f, moveX_);
+    }
+    if (++stuckAge_ >= kStuckFrames) {
+      if (walking && unstickFrames_ == 0 && flatDistance(feet, stuckFrom_) < kStuckDistance) {
+        unstickFrames_ = kUnstickFrames;
+        unstickSide_ = -unstickSide_;
+        hasCorner_ = false;
+      }
+      stuckAge_ = 0;
+      stuckFrom_ = feet;
+    }
   } else {
     releaseAll(touch);
     hasCorner_ = false;
@@ -236,12 +264,17 @@ void ClassicPilot::afterFrame(eng::World& world) {
     reloadWait_ = kTapPause;
   }
 
+  // The health kit is a button of the HUD: a thumb's tap on it.
   if (player->hitPoints < player->maximumHitPoints * kHealthKitBelow && kitWait_ == 0)
-    if (const eng::GameObject* kit = hub->healthReviveButton.get())
-      if (const eng::TouchButton* button = kit->getComponent<eng::TouchButton>()) {
-        touch.tap(button->controlName());
-        kitWait_ = kTapPause;
-      }
+    if (const eng::GameObject* kit = hub->healthReviveButton.get(); kit && kit->activeInHierarchy())
+      if (const eng::RectTransform* rect = kit->getComponent<eng::RectTransform>())
+        if (const std::optional<eng::Vec2> at = eng::ui::screenCentre(*rect)) {
+          eng::UiSystem& ui = world.system<eng::UiSystem>();
+          eng::Trace::emit("input", "tap " + kit->name);
+          (void)ui.pointerDown(kKitFinger, *at);
+          (void)ui.pointerUp(kKitFinger, *at);
+          kitWait_ = kTapPause;
+        }
 }
 
 autoplay::Progress ClassicPilot::progress(eng::World&) {

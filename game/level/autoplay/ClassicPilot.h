@@ -69,4 +69,8 @@ class ClassicPilot : public autoplay::Pilot {
   eng::Vec3 pathGoal_{0};
   eng::Vec3 corner_{0};
   bool hasCorner_ = false;
+  int stuckAge_ = 0;
+  eng::Vec3 stuckFrom_{0};
+  int unstickFrames_ = 0;
+  float unstickSide_ = 1.0f;
 };
