@@ -20,6 +20,7 @@
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiSystem.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/soldiers/GrenadeScript.h"
 #include "game/level/soldiers/HealthScript.h"
 #include "game/level/soldiers/HitBox.h"
 #include "game/level/waves/EnemySpawner.h"
@@ -38,6 +39,11 @@ constexpr float kSteadyDegrees = 0.25f;
 /// The smallest stick that gets past the sampler's dead zone (it squares the
 /// stick, then drops lengths below 0.05).
 constexpr float kLeastStick = 0.3f;
+/// Frames between two looks around the compound for the soldiers in it
+/// (those already found are followed every frame).
+constexpr int kLookAroundFrames = 15;
+/// A soldier's grenade nearer than this (flat metres) is run from.
+constexpr float kGrenadeDanger = 7.0f;
 /// The finger that taps the HUD's buttons.
 constexpr int kKitFinger = 9;
 /// Frames to wait before the same button is tapped again.
@@ -80,9 +86,8 @@ bool alive(const Marlowen::HealthScript& s) {
 }
 
 /// Where to aim on a soldier: the chest, the widest part, under its head.
-eng::Vec3 aimPoint(const Marlowen::HealthScript& s) {
-  for (const Marlowen::HitBox* box : s.gameObject().getComponentsInChildren<Marlowen::HitBox>())
-    if (box->isHead) return box->transform().position() - eng::Vec3(0, ClassicPilot::kChestBelowHead, 0);
+eng::Vec3 aimPoint(const Marlowen::HealthScript& s, const eng::Transform* head) {
+  if (head) return head->position() - eng::Vec3(0, ClassicPilot::kChestBelowHead, 0);
   return s.transform().position() + eng::Vec3(0, 1.3f, 0);
 }
 
@@ -160,6 +165,31 @@ float ClassicPilot::sidestep(eng::Vec3 feet, float yaw, eng::LayerMask mask) con
   return clearance(45.0f) >= clearance(-45.0f) ? 1.0f : -1.0f;
 }
 
+void ClassicPilot::lookAround(eng::World& world) {
+  if (lookAge_++ % kLookAroundFrames != 0) return;
+  soldiers_.clear();
+  for (Marlowen::HealthScript* s : world.findObjectsOfType<Marlowen::HealthScript>()) {
+    Sighted sighted{s, nullptr};
+    for (Marlowen::HitBox* box : s->gameObject().getComponentsInChildren<Marlowen::HitBox>())
+      if (box->isHead) sighted.head = &box->transform();
+    soldiers_.push_back(std::move(sighted));
+  }
+  grenades_.clear();
+  for (Marlowen::GrenadeScript* g : world.findObjectsOfType<Marlowen::GrenadeScript>()) grenades_.emplace_back(&g->transform());
+}
+
+eng::Vec3 ClassicPilot::awayFromGrenades(eng::Vec3 feet) const {
+  eng::Vec3 away(0);
+  for (const eng::Handle<eng::Transform>& h : grenades_)
+    if (const eng::Transform* g = h.get()) {
+      eng::Vec3 from = feet - g->position();
+      from.y = 0;
+      const float d = eng::math::magnitude(from);
+      if (d < kGrenadeDanger) away += d > 1e-3f ? from / d : eng::kForward;
+    }
+  return away;
+}
+
 void ClassicPilot::afterFrame(eng::World& world) {
   eng::TouchControls& touch = world.system<eng::TouchControls>();
   const AccessibleObjectsHandler* hub = AccessibleObjectsHandler::Instance.get();
@@ -179,12 +209,15 @@ void ClassicPilot::afterFrame(eng::World& world) {
   eng::LayerMask mask = eng::kDefaultRaycastLayers;
   for (int layer : kPlayerLayers) mask = mask.without(layer);
   const Marlowen::HealthScript* seen = nullptr;
+  const eng::Transform* seenHead = nullptr;
   const Marlowen::HealthScript* nearest = nullptr;
   float seenDistance = std::numeric_limits<float>::max();
   float nearestDistance = seenDistance;
-  for (const Marlowen::HealthScript* s : world.findObjectsOfType<Marlowen::HealthScript>()) {
-    if (!alive(*s)) continue;
-    const eng::Vec3 at = aimPoint(*s);
+  lookAround(world);
+  for (const Sighted& sighted : soldiers_) {
+    const Marlowen::HealthScript* s = sighted.health.get();
+    if (!s || !alive(*s)) continue;
+    const eng::Vec3 at = aimPoint(*s, sighted.head.get());
     const float d = eng::math::distance(eye, at);
     if (d < nearestDistance) {
       nearestDistance = d;
@@ -197,6 +230,7 @@ void ClassicPilot::afterFrame(eng::World& world) {
         soldierOf(*hit.collider) == s) {
       seenDistance = d;
       seen = s;
+      seenHead = sighted.head.get();
     }
   }
 
@@ -204,7 +238,7 @@ void ClassicPilot::afterFrame(eng::World& world) {
   bool onTarget = false;
   if (seen) {
     hasCorner_ = false;
-    const eng::Vec2 want = yawPitch(aimPoint(*seen) - eye);
+    const eng::Vec2 want = yawPitch(aimPoint(*seen, seenHead) - eye);
     const float yawError = eng::math::deltaAngle(have.x, want.x);
     const float pitchError = want.y - have.y;
     setAxis(touch, "Joystick Look X", stickFor(yawError), lookX_);
@@ -250,6 +284,18 @@ void ClassicPilot::afterFrame(eng::World& world) {
   } else {
     releaseAll(touch);
     hasCorner_ = false;
+  }
+
+  // A grenade close by: away from it first, whatever else goes on.
+  const eng::Vec3 feetNow = player->transform().position();
+  const eng::Vec3 away = awayFromGrenades(feetNow);
+  if (eng::math::sqrMagnitude(away) > 0.0f) {
+    const float a = have.x * eng::math::kDeg2Rad;
+    const eng::Vec3 forward(std::sin(a), 0.0f, std::cos(a));
+    const eng::Vec3 right(forward.z, 0.0f, -forward.x);
+    const eng::Vec3 run = eng::math::normalized(away);
+    setAxis(touch, "Joystick Move Y", glm::dot(run, forward) > 0.0f ? 1.0f : -1.0f, moveY_);
+    setAxis(touch, "Joystick Move X", glm::dot(run, right) > 0.0f ? 1.0f : -1.0f, moveX_);
   }
 
   const WeaponBehavior* gun = heldGun(*hub);

@@ -13,19 +13,28 @@
 //   it, the view level;
 // - it taps "Reload" when the magazine is empty and there is ammunition
 //   left, or when it is half spent with no soldier in sight;
-// - below 40 % health it taps the HUD's health-kit control.
+// - it runs from a soldier's grenade that lands near it;
+// - below 40 % health it taps the HUD's health-kit button.
 // Nothing is done while the HUD is off (the intro, the kill camera, the
 // result panels) or the game is paused. Axes are set in steps of 0.05 and
 // only when they change, so the input trace stays readable.
 
+#include <vector>
+
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/physics/Layers.h"
 #include "game/core/Autoplay.h"
 
 namespace eng {
 class TouchControls;
+class Transform;
 class World;
 }  // namespace eng
+
+namespace Marlowen {
+class HealthScript;
+}
 
 class ClassicPilot : public autoplay::Pilot {
  public:
@@ -57,9 +66,20 @@ class ClassicPilot : public autoplay::Pilot {
   /// "Joystick Move X" that steps around what stands in the way ahead of
   /// `feet` when facing `yaw`: toward the clearer side, 0 with the way clear.
   float sidestep(eng::Vec3 feet, float yaw, eng::LayerMask mask) const;
+  /// Finds the soldiers of the level now and then (a player glances around).
+  void lookAround(eng::World& world);
+  /// The flat direction away from the grenades near `feet`; zero with none.
+  eng::Vec3 awayFromGrenades(eng::Vec3 feet) const;
   /// The next corner of the way from `from` to `to`.
   eng::Vec3 nextCorner(eng::World& world, eng::Vec3 from, eng::Vec3 to);
 
+  struct Sighted {
+    eng::Handle<Marlowen::HealthScript> health;
+    eng::Handle<eng::Transform> head;
+  };
+  std::vector<Sighted> soldiers_;
+  std::vector<eng::Handle<eng::Transform>> grenades_;
+  int lookAge_ = 0;
   float lookX_ = 0, lookY_ = 0, moveX_ = 0, moveY_ = 0;
   bool firing_ = false;
   int trigger_ = 0;
