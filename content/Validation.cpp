@@ -13,6 +13,7 @@
 #include "content/templates/SoldierTemplate.h"
 #include "engine/nav/Map.h"
 #include "game/player/weapons/GunTable.h"
+#include "game/services/RewardTables.h"
 
 namespace content {
 namespace {
@@ -29,6 +30,7 @@ const std::map<std::string, Check, std::less<>>& tableChecks() {
       {"range_props.json", [](const std::string& path) { return RangeProps::load(path).error; }},
       {"classic_levels.json", [](const std::string& path) { return ClassicLevelTable::load(path).error; }},
       {"soldier.json", soldierTuningError},
+      {"rewards.json", [](const std::string& path) { return loadRewardTables(path).error; }},
   };
   return checks;
 }
