@@ -143,13 +143,11 @@ void buildClassicScene(World& world) {
   // Soldiers take cover at the tagged cover points, each a cover node facing
   // the way its map point looks; the registry collects the nodes and every
   // combatant of the level.
-  const std::vector<eng::MapPoint>& covers = map.points("coverPoints");
   const std::vector<eng::Transform*> coverPoints = group(built, "coverPoints").children();
   for (size_t i = 0; i < coverPoints.size(); ++i) {
     GameObject& point = coverPoints[i]->gameObject();
     point.tag = "Cover";
-    Marlowen::CoverNodeScript& node = point.addComponent<Marlowen::CoverNodeScript>();
-    if (i < covers.size()) node.faceDir = eng::math::euler(0.0f, covers[i].yaw, 0.0f) * eng::kForward;
+    point.addComponent<Marlowen::CoverNodeScript>();
   }
   world.create("AI Controller").addComponent<Marlowen::ControllerScript>();
   std::vector<eng::Handle<eng::Transform>> startPoints;

@@ -125,6 +125,9 @@ class SoldierSpotter : public eng::Behaviour {
   bool aimed_ = false;
 };
 
+/// Height above a cover's firing spot from which a soldier sees over it.
+constexpr float kFiringHeight = 1.0f;
+
 GameObject& findIn(GameObject& root, const char* path) {
   eng::Transform* t = root.transform().find(path);
   if (!t) throw std::runtime_error(fmt::format("{}: the gameplay copy has no \"{}\"", kSoldierTestScene, path));
@@ -146,16 +149,20 @@ void buildSoldierTest(eng::World& world) {
   const eng::Map& map = *load.map;
   const eng::MapBuild built = map.build(world);
 
-  // The cover nodes, each with the spot it fires from; then the registry,
-  // which collects them.
+  // The cover nodes, each firing from its spot beside the cover at a
+  // soldier's chest height; then the registry, which collects them.
   const std::vector<eng::MapPoint>& firing = map.points("firingPoints");
   if (eng::Transform* covers = built.root ? built.root->transform().find("coverPoints") : nullptr)
     for (int i = 0; i < covers->childCount(); ++i) {
       GameObject& point = covers->child(i)->gameObject();
       point.tag = "Cover";
       Marlowen::CoverNodeScript& node = point.addComponent<Marlowen::CoverNodeScript>();
-      if (static_cast<size_t>(i) < firing.size()) node.firingPosition = firing[static_cast<size_t>(i)].position;
-      node.faceDir = eng::math::euler(0.0f, map.points("coverPoints")[static_cast<size_t>(i)].yaw, 0.0f) * eng::kForward;
+      if (static_cast<size_t>(i) < firing.size()) {
+        // The offset is in the node's own axes: forward, up, right.
+        const eng::Vec3 local = eng::math::inverse(point.transform().rotation()) *
+                                (firing[static_cast<size_t>(i)].position - point.transform().position());
+        node.SightNodeOffSet = {local.z, kFiringHeight, local.x};
+      }
     }
   world.create("AI Controller").addComponent<Marlowen::ControllerScript>();
 

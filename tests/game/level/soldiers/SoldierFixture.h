@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -197,6 +198,7 @@ struct Field : player_test::Rig {
     eng::GameObject& muzzle = point(root, "Muzzle", {0.25f, 1.4f, 0.5f});
     eng::GameObject& killCam = point(root, "Kill Cam Target", {0, 1.3f, 0});
     s.body = &world.create("Body", &root.transform());
+    s.body->addComponent<eng::Animator>();
 
     s.brain = &root.addComponent<Marlowen::BaseScript>();
     s.brain->myAIType = spec.type;

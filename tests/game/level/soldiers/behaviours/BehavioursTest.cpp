@@ -58,7 +58,7 @@ TEST(Cover, a_tactical_soldier_takes_the_free_node_that_hides_it_and_fires_from_
     node = &f.world.create("Cover Node");
     node->tag = "Cover";
     node->transform().setPosition({10.7f, 0, 2});
-    node->addComponent<Marlowen::CoverNodeScript>().firingPosition = {10.7f, 0, 4.8f};
+    node->addComponent<Marlowen::CoverNodeScript>().SightNodeOffSet = {2.8f, 1.0f, 0};  // fires from (10.7, 1, 4.8)
   }
   // The registry collects the scene's nodes when it is made; this one came later.
   f.controller->coverNodeScripts.emplace_back(node->getComponent<Marlowen::CoverNodeScript>());
@@ -84,6 +84,7 @@ TEST(Cover, with_no_cover_found_a_tactical_soldier_charges_after_3_s) {
   Quiet f;
   Soldier& s = f.soldier({.at = {0, 0, 25}, .yaw = 180.0f, .type = BaseScript::AIType::Tactical, .withGun = false});
   s.brain->shouldTryAndDodge = false;
+  s.brain->coverFinderScript->shouldUseDynamicCover = false;  // no spot in front of the wall either
   f.h.seconds(1.5);
   ASSERT_NE(dynamic_cast<Marlowen::Cover*>(s.current()), nullptr);
   const float start = flatDistance(s.position(), f.feet());
