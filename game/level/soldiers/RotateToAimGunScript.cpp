@@ -27,6 +27,7 @@ void RotateToAimGunScript::awake() {
     return;
   }
   spineRotationLastFrame = spine->rotation();
+  restLocal_ = spine->localRotation();
 }
 
 void RotateToAimGunScript::start() {
@@ -63,6 +64,9 @@ void RotateToAimGunScript::lateUpdate() {
     if (const BaseScript* brain = getComponent<BaseScript>()) targetTransform = brain->targetTransform;
   const eng::Transform* target = targetTransform.get();
   const float dt = eng::Time::deltaTime();
+  // No skeletal animation here: the spine's animated pose each frame is its
+  // rest pose, as an animator would write it before this runs.
+  spine->setLocalRotation(restLocal_);
   const eng::Quat animated = spine->rotation();
   if (isEnabled && target && !stopForCover && eng::math::distance(target->position(), spine->position()) > minDistToAim) {
     solve(*spine, target->position(), useHighQualityAiming && !ControllerScript::pMode);

@@ -52,6 +52,7 @@ class RotateToAimGunScript : public eng::Behaviour {
 
  private:
   void solve(eng::Transform& spine, eng::Vec3 target, bool fine);
+  eng::Quat restLocal_{1, 0, 0, 0};
 };
 
 }  // namespace Marlowen
