@@ -64,6 +64,8 @@ void registerAll(eng::World& world) {
   scenes.add(kMenuReturnTestScene, buildMenuReturnTest);                                     // 19
   // The classic waves and the level's end with test soldiers.
   scenes.add(kClassicWavesTestScene, buildClassicWavesTest);                                 // 20
+  // A squad with its captain, orders, cover, pickups and dissolving bodies.
+  scenes.add(kSoldierSquadTestScene, buildSoldierSquadTest);                                 // 21
 
   registerClassicAutoplay();
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,12 +20,18 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/level/soldiers/AnimationScript.h"
 #include "game/level/soldiers/BaseScript.h"
+#include "game/level/soldiers/CaptainScript.h"
+#include "game/level/soldiers/CommandCenter.h"
 #include "game/level/soldiers/ControllerScript.h"
 #include "game/level/soldiers/CoverNodeScript.h"
+#include "game/level/soldiers/Dessolve.h"
+#include "game/level/soldiers/FormationFollower.h"
 #include "game/level/soldiers/HitBox.h"
+#include "game/level/soldiers/behaviours/MovementBehaviours.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/body/SmoothMouseLook.h"
 #include "game/player/weapons/WeaponBehavior.h"
@@ -78,13 +85,13 @@ class SoldierProbe : public eng::Behaviour {
   long health_ = -1, kills_ = -1, headshots_ = -1;
 };
 
-// "Aim Soldier": while it is held the view follows the soldier's head, and
-// the look takes over from there.
+// "Aim Soldier": while it is held the view follows the head of the nearest
+// living soldier, and the look takes over from there.
 class SoldierSpotter : public eng::Behaviour {
  public:
   eng::Handle<SmoothMouseLook> look;
   eng::Handle<eng::Transform> camera;
-  eng::Handle<GameObject> soldier;
+  std::vector<eng::Handle<GameObject>> soldiers;
 
   void update() override {
     if (aimed_) reportSights();
@@ -95,24 +102,38 @@ class SoldierSpotter : public eng::Behaviour {
     WeaponBehavior::useKickUp = false;
     SmoothMouseLook* l = look.get();
     const eng::Transform* cam = camera.get();
-    const GameObject* s = soldier.get();
-    if (!l || !cam || !s) return;
-    for (const Marlowen::HitBox* box : s->getComponentsInChildren<Marlowen::HitBox>())
-      if (box->isHead) {
-        // Turn the look so the camera itself (with its own jerk and bob)
-        // points at the head.
-        const eng::Vec3 to = eng::math::normalized(box->transform().position() - cam->position());
-        const eng::Quat turn = eng::math::fromToRotation(cam->forward(), to);
-        l->transform().setRotation(turn * l->transform().rotation());
-        l->SetCustomVal();
-        if (pressed) {
-          eng::Log::info("soldier test: aiming at the soldier");
-          aimed_ = true;
-        }
-      }
+    const Marlowen::HitBox* head = pressed || !held_ ? nearestHead() : held_.get();
+    if (!l || !cam || !head) return;
+    held_ = const_cast<Marlowen::HitBox*>(head);
+    // Turn the look so the camera itself (with its own jerk and bob) points
+    // at the head.
+    const eng::Vec3 to = eng::math::normalized(head->transform().position() - cam->position());
+    const eng::Quat turn = eng::math::fromToRotation(cam->forward(), to);
+    l->transform().setRotation(turn * l->transform().rotation());
+    l->SetCustomVal();
+    if (pressed) {
+      eng::Log::info("soldier test: aiming at the soldier");
+      aimed_ = true;
+    }
   }
 
  private:
+  const Marlowen::HitBox* nearestHead() const {
+    const eng::Transform* cam = camera.get();
+    const Marlowen::HitBox* best = nullptr;
+    float bestDist = 0.0f;
+    for (const eng::Handle<GameObject>& h : soldiers) {
+      const GameObject* s = h.get();
+      const Marlowen::BaseScript* brain = s ? s->getComponent<Marlowen::BaseScript>() : nullptr;
+      if (!cam || !brain || !brain->enabled()) continue;
+      for (const Marlowen::HitBox* box : s->getComponentsInChildren<Marlowen::HitBox>())
+        if (box->isHead) {
+          const float d = eng::math::distance(box->transform().position(), cam->position());
+          if (!best || d < bestDist) best = box, bestDist = d;
+        }
+    }
+    return best;
+  }
   // What the view's centre rests on, the frame after aiming.
   void reportSights() {
     aimed_ = false;
@@ -123,10 +144,77 @@ class SoldierSpotter : public eng::Behaviour {
       eng::Log::info("soldier test: sights on " + hit.collider->gameObject().name);
   }
   bool aimed_ = false;
+  eng::Handle<Marlowen::HitBox> held_;
+};
+
+// Logs what the squad does, each change once.
+class SquadProbe : public eng::Behaviour {
+ public:
+  eng::Handle<Marlowen::CommandCenter> zone;
+  std::vector<eng::Handle<Marlowen::BaseScript>> soldiers;
+  std::vector<eng::Handle<Marlowen::FormationFollower>> members;
+  std::vector<eng::Handle<GameObject>> pickups;
+  std::vector<eng::Handle<DessolveAnimationScript>> bodies;
+  eng::Handle<AccessibleObjectsHandler> hub;
+
+  void update() override {
+    if (const Marlowen::CommandCenter* z = zone.get()) {
+      if (z->currentlyCommanding && !commanding_) eng::Log::info("squad test: captain in command");
+      if (!z->currentlyCommanding && commanding_) eng::Log::info("squad test: orders over");
+      commanding_ = z->currentlyCommanding;
+    }
+    int flanking = 0, suppressing = 0;
+    for (const eng::Handle<Marlowen::FormationFollower>& m : members)
+      if (const Marlowen::FormationFollower* f = m.get()) {
+        flanking += f->flankBehave ? 1 : 0;
+        suppressing += f->suppressBehave ? 1 : 0;
+      }
+    if (flanking + suppressing > 0 && !ordered_)
+      eng::Log::info(fmt::format("squad test: {} flanking, {} suppressing", flanking, suppressing));
+    ordered_ = flanking + suppressing > 0;
+    covered_.resize(soldiers.size(), false);
+    for (size_t i = 0; i < soldiers.size(); ++i)
+      if (const Marlowen::BaseScript* b = soldiers[i].get(); b && b->inCover && !covered_[i]) {
+        covered_[i] = true;
+        eng::Log::info("squad test: " + b->gameObject().name + " in cover");
+      }
+    dropped_.resize(pickups.size(), false);
+    for (size_t i = 0; i < pickups.size(); ++i) {
+      const GameObject* p = pickups[i].get();
+      if (!p || dropped_[i] || !p->activeSelf() || p->transform().parent()) continue;
+      dropped_[i] = true;
+      std::string shown;
+      for (int c = 0; c < p->transform().childCount(); ++c)
+        if (const GameObject& model = p->transform().child(c)->gameObject(); model.activeSelf() && model.name != "AI Gun")
+          shown = model.name;
+      eng::Log::info("squad test: pickup dropped: " + shown);
+    }
+    dissolving_.resize(bodies.size(), false);
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      const DessolveAnimationScript* d = bodies[i].get();
+      if (!d || dissolving_[i] || !d->material || d->material->getFloat(DessolveAnimationScript::kClip) <= 0.0f) continue;
+      dissolving_[i] = true;
+      eng::Log::info("squad test: a body dissolves");
+    }
+    if (const AccessibleObjectsHandler* h = hub.get(); h && h->aiDeathCount != kills_) {
+      kills_ = h->aiDeathCount;
+      eng::Log::info(fmt::format("squad test: kills {}", kills_));
+    }
+  }
+
+ private:
+  bool commanding_ = false, ordered_ = false;
+  std::vector<bool> covered_, dropped_, dissolving_;
+  int kills_ = 0;
 };
 
 /// Height above a cover's firing spot from which a soldier sees over it.
 constexpr float kFiringHeight = 1.0f;
+/// Height above a cover node from which a soldier fires over a waist-high
+/// barrier.
+constexpr float kOverCoverHeight = 1.6f;
+/// The player's health in the squad test.
+constexpr float kSquadTestPlayerHealth = 5000.0f;
 
 GameObject& findIn(GameObject& root, const char* path) {
   eng::Transform* t = root.transform().find(path);
@@ -142,17 +230,31 @@ const eng::MapPoint& first(const eng::Map& map, const char* set) {
 
 }  // namespace
 
-void buildSoldierTest(eng::World& world) {
-  defineSoldierTemplates(world);
-  eng::MapLoad load = eng::Map::load(std::string(QM_CONTENT_DIR) + "/maps/soldier_test.json");
-  if (!load.map) throw std::runtime_error(load.error);
-  const eng::Map& map = *load.map;
-  const eng::MapBuild built = map.build(world);
+namespace {
 
-  // The cover nodes, each firing from its spot beside the cover at a
-  // soldier's chest height; then the registry, which collects them.
+struct Yard {
+  std::optional<eng::Map> map;
+  eng::MapBuild built;
+  AccessibleObjectsHandler* hub = nullptr;
+  FPSPlayer* player = nullptr;
+  GameObject* look = nullptr;
+  eng::Transform* camera = nullptr;
+};
+
+// The map with its cover nodes (firing from the map's firing points beside
+// them, or from above where it has none), the registry, and the player as a
+// level builds it.
+Yard buildYard(eng::World& world, const char* scene, const std::string& mapFile, int soldiers) {
+  defineSoldierTemplates(world);
+  eng::MapLoad load = eng::Map::load(std::string(QM_CONTENT_DIR) + "/maps/" + mapFile);
+  if (!load.map) throw std::runtime_error(load.error);
+  Yard y;
+  y.map = std::move(load.map);
+  const eng::Map& map = *y.map;
+  y.built = map.build(world);
+
   const std::vector<eng::MapPoint>& firing = map.points("firingPoints");
-  if (eng::Transform* covers = built.root ? built.root->transform().find("coverPoints") : nullptr)
+  if (eng::Transform* covers = y.built.root ? y.built.root->transform().find("coverPoints") : nullptr)
     for (int i = 0; i < covers->childCount(); ++i) {
       GameObject& point = covers->child(i)->gameObject();
       point.tag = "Cover";
@@ -162,38 +264,113 @@ void buildSoldierTest(eng::World& world) {
         const eng::Vec3 local = eng::math::inverse(point.transform().rotation()) *
                                 (firing[static_cast<size_t>(i)].position - point.transform().position());
         node.SightNodeOffSet = {local.z, kFiringHeight, local.x};
+      } else {
+        node.SightNodeOffSet = {0, kOverCoverHeight, 0};
       }
     }
   world.create("AI Controller").addComponent<Marlowen::ControllerScript>();
 
-  // The player, as a level builds it, facing the yard; the level has one soldier.
   const eng::MapPoint& start = first(map, "playerStarts");
   GameObject* copy = world.instantiate(kGamePlayTemplate, start.position, eng::math::euler(0.0f, start.yaw, 0.0f));
-  if (!copy) throw std::runtime_error(fmt::format("{}: no gameplay template", kSoldierTestScene));
-  AccessibleObjectsHandler& hub = *copy->getComponentInChildren<AccessibleObjectsHandler>(true);
-  hub.totalSoldiers = 1;
+  if (!copy) throw std::runtime_error(fmt::format("{}: no gameplay template", scene));
+  y.hub = copy->getComponentInChildren<AccessibleObjectsHandler>(true);
+  y.hub->totalSoldiers = soldiers;
   // Found before the copy wakes: the player's rig then dissolves into the scene.
-  FPSPlayer* player = findIn(*copy, "Player Rig/FPS Player").getComponent<FPSPlayer>();
-  GameObject& look = findIn(*copy, "Player Rig/Camera Look");
-  eng::Transform& camera = findIn(*copy, "Player Rig/Camera Look/Main Camera").transform();
+  y.player = findIn(*copy, "Player Rig/FPS Player").getComponent<FPSPlayer>();
+  y.look = &findIn(*copy, "Player Rig/Camera Look");
+  y.camera = &findIn(*copy, "Player Rig/Camera Look/Main Camera").transform();
   copy->setActive(true);
-  hub.enableHud(true);
+  y.hub->enableHud(true);
+  return y;
+}
 
-  const eng::MapPoint& post = first(map, "soldierStarts");
-  GameObject* soldier = world.instantiate(kSoldierTemplate, post.position, eng::math::euler(0.0f, post.yaw, 0.0f));
-  if (!soldier) throw std::runtime_error(fmt::format("{}: no soldier template", kSoldierTestScene));
+GameObject& spawn(eng::World& world, const char* scene, const eng::MapPoint& at) {
+  GameObject* soldier = world.instantiate(kSoldierTemplate, at.position, eng::math::euler(0.0f, at.yaw, 0.0f));
+  if (!soldier) throw std::runtime_error(fmt::format("{}: no soldier template", scene));
+  if (!at.name.empty()) soldier->name = at.name;
+  return *soldier;
+}
+
+std::vector<eng::Handle<eng::Transform>> route(const Yard& y, const char* set) {
+  std::vector<eng::Handle<eng::Transform>> out;
+  if (const eng::Transform* group = y.built.root ? y.built.root->transform().find(set) : nullptr)
+    for (eng::Transform* point : group->children()) out.emplace_back(point);
+  if (out.empty()) throw std::runtime_error(fmt::format("{}: the map has no \"{}\"", y.map->file, set));
+  return out;
+}
+
+}  // namespace
+
+void buildSoldierTest(eng::World& world) {
+  Yard y = buildYard(world, kSoldierTestScene, "soldier_test.json", 1);
+  GameObject& soldier = spawn(world, kSoldierTestScene, first(*y.map, "soldierStarts"));
 
   GameObject& referee = world.create("Soldier Referee");
   SoldierProbe& probe = referee.addComponent<SoldierProbe>();
-  probe.soldier = soldier->getComponent<Marlowen::BaseScript>();
-  if (const Marlowen::AnimationScript* anim = soldier->getComponent<Marlowen::AnimationScript>())
+  probe.soldier = soldier.getComponent<Marlowen::BaseScript>();
+  if (const Marlowen::AnimationScript* anim = soldier.getComponent<Marlowen::AnimationScript>())
     if (eng::Transform* b = anim->myAIBodyTransform.get()) probe.body = &b->gameObject();
-  probe.hub = &hub;
-  probe.player = player;
+  probe.hub = y.hub;
+  probe.player = y.player;
   SoldierSpotter& spotter = referee.addComponent<SoldierSpotter>();
-  spotter.look = look.getComponent<SmoothMouseLook>();
-  spotter.camera = &camera;
-  spotter.soldier = soldier;
+  spotter.look = y.look->getComponent<SmoothMouseLook>();
+  spotter.camera = y.camera;
+  spotter.soldiers = {&soldier};
+}
+
+void buildSoldierSquadTest(eng::World& world) {
+  Yard y = buildYard(world, kSoldierSquadTestScene, "soldier_squad_test.json", 5);
+  const std::vector<eng::MapPoint>* squadStarts = &y.map->points("squadStarts");
+  // The player stands a squad's fire for the length of the test.
+  y.player->maximumHitPoints = kSquadTestPlayerHealth;
+  y.player->hitPoints = kSquadTestPlayerHealth;
+
+  GameObject& captainSoldier = spawn(world, kSoldierSquadTestScene, first(*y.map, "captainStarts"));
+  Marlowen::CaptainScript& captain = captainSoldier.addComponent<Marlowen::CaptainScript>();
+  std::vector<GameObject*> all{&captainSoldier};
+  GameObject& squad = world.create("Squad");
+  Marlowen::SquadMemberSetter& setter = squad.addComponent<Marlowen::SquadMemberSetter>();
+  setter.captain = &captain;
+  for (const eng::MapPoint& at : *squadStarts) {
+    GameObject& member = spawn(world, kSoldierSquadTestScene, at);
+    setter.squadMembers.emplace_back(&member.addComponent<Marlowen::FormationFollower>());
+    all.push_back(&member);
+  }
+
+  // The zone: once the player stands in its own area, the captain sends the
+  // squad round the flanks and to the centre barrier.
+  GameObject& zoneObject = world.create("Command Zone");
+  Marlowen::CommandCenter& zone = zoneObject.addComponent<Marlowen::CommandCenter>();
+  const eng::MapPoint& playerStart = first(*y.map, "playerStarts");
+  GameObject& defended = world.create("Defended Area");
+  defended.transform().setPosition(playerStart.position);
+  zone.defendingStartingPos = &defended.transform();
+  zone.attackingStartingPos = &captainSoldier.transform();
+  zone.targetTeams = {0};
+  zone.commandTeams = {1};
+  for (const char* set : {"westRoute", "eastRoute"}) {
+    GameObject& o = world.create(set);
+    Marlowen::FlankingRoute& r = o.addComponent<Marlowen::FlankingRoute>();
+    r.route = route(y, set);
+    zone.flankingRoutes.emplace_back(&r);
+  }
+  zone.suppressingPositions = route(y, "suppressingPositions");
+
+  GameObject& referee = world.create("Squad Referee");
+  SquadProbe& probe = referee.addComponent<SquadProbe>();
+  probe.zone = &zone;
+  probe.hub = y.hub;
+  probe.members = setter.squadMembers;
+  for (GameObject* s : all) {
+    probe.soldiers.emplace_back(s->getComponent<Marlowen::BaseScript>());
+    if (eng::Transform* p = s->transform().find("Pickup")) probe.pickups.emplace_back(&p->gameObject());
+    if (eng::Transform* b = s->transform().find("Body"))
+      probe.bodies.emplace_back(b->gameObject().getComponent<DessolveAnimationScript>());
+  }
+  SoldierSpotter& spotter = referee.addComponent<SoldierSpotter>();
+  spotter.look = y.look->getComponent<SmoothMouseLook>();
+  spotter.camera = y.camera;
+  for (GameObject* s : all) spotter.soldiers.emplace_back(s);
 }
 
 }  // namespace content

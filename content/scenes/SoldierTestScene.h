@@ -11,6 +11,16 @@
 // "soldier test: kills N" (the level hub's kill count), "soldier test:
 // headshots N", "soldier test: soldier removed", "soldier test: body
 // removed".
+//
+// "Soldier Squad Test": a captain and a squad of four against the player on
+// a field with waist-high barriers. A command zone round the player's start
+// hands the captain the field's two flanking routes and two suppressing
+// positions once the player stands in it; the squad flanks and suppresses,
+// the captain takes cover. "Aim Soldier" holds the view on the nearest
+// living soldier's head. The probe logs "squad test: captain in command",
+// "squad test: N flanking, M suppressing", "squad test: NAME in cover",
+// "squad test: kills N", "squad test: pickup dropped: MODEL", "squad test: a
+// body dissolves" and "squad test: orders over".
 
 namespace eng {
 class World;
@@ -19,7 +29,9 @@ class World;
 namespace content {
 
 inline constexpr const char* kSoldierTestScene = "Soldier Test";
+inline constexpr const char* kSoldierSquadTestScene = "Soldier Squad Test";
 
 void buildSoldierTest(eng::World& world);
+void buildSoldierSquadTest(eng::World& world);
 
 }  // namespace content
