@@ -66,6 +66,8 @@ void registerAll(eng::World& world) {
   scenes.add(kClassicWavesTestScene, buildClassicWavesTest);                                 // 20
   // A squad with its captain, orders, cover, pickups and dissolving bodies.
   scenes.add(kSoldierSquadTestScene, buildSoldierSquadTest);                                 // 21
+  // The animated kill camera, as a scene places it.
+  scenes.add(kAnimatedKillCameraTestScene, buildAnimatedKillCameraTest);                     // 22
 
   registerClassicAutoplay();
 

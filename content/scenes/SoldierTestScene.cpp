@@ -10,18 +10,29 @@
 
 #include "content/templates/GamePlayTemplate.h"
 #include "content/templates/SoldierTemplate.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchControls.h"
 #include "engine/nav/Map.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/CameraShake.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/killcam/AnimationEventCallingSystem.h"
+#include "game/level/killcam/AnimationEventHandler.h"
+#include "game/level/killcam/BulletScript.h"
+#include "game/level/killcam/CameraShaking.h"
 #include "game/level/soldiers/AnimationScript.h"
 #include "game/level/soldiers/BaseScript.h"
 #include "game/level/soldiers/CaptainScript.h"
@@ -208,11 +219,42 @@ class SquadProbe : public eng::Behaviour {
   int kills_ = 0;
 };
 
+// Logs the animated kill camera's beats, each once.
+class ReelProbe : public eng::Behaviour {
+ public:
+  eng::Handle<BulletScript> bullet;
+  eng::Handle<GameObject> reel;
+  eng::Handle<AccessibleObjectsHandler> hub;
+
+  void update() override {
+    if (const BulletScript* b = bullet.get()) {
+      once(travels_, b->startTravel && b->bulletParent && b->bulletParent->activeSelf(), "reel test: the bullet travels");
+      once(fast_, b->speed > 1.0f, "reel test: the bullet speeds up");
+    }
+    once(strong_, CameraShaking::fullSpeedTravel, "reel test: strong shake");
+    once(hit_, CameraShaking::hitAI, "reel test: the bullet hit");
+    once(slow_, eng::Time::timeScale() < 1.0f, "reel test: slow motion");
+    if (const GameObject* r = reel.get()) once(ended_, !r->activeSelf(), "reel test: the reel ends");
+    if (const AccessibleObjectsHandler* h = hub.get()) once(killed_, h->aiDeathCount > 0, "reel test: kills 1");
+  }
+
+ private:
+  static void once(bool& seen, bool now, const char* text) {
+    if (now && !seen) eng::Log::info(text);
+    seen = seen || now;
+  }
+  bool travels_ = false, fast_ = false, strong_ = false, hit_ = false, slow_ = false, ended_ = false, killed_ = false;
+};
+
 /// Height above a cover's firing spot from which a soldier sees over it.
 constexpr float kFiringHeight = 1.0f;
 /// Height above a cover node from which a soldier fires over a waist-high
 /// barrier.
 constexpr float kOverCoverHeight = 1.6f;
+/// Seconds of the animated kill camera's clip, and what its event adds to
+/// the bullet's speed.
+constexpr float kReelLength = 4.0f;
+constexpr float kReelSpeedUp = 8.0f;
 /// The player's health in the squad test.
 constexpr float kSquadTestPlayerHealth = 5000.0f;
 
@@ -371,6 +413,88 @@ void buildSoldierSquadTest(eng::World& world) {
   spotter.look = y.look->getComponent<SmoothMouseLook>();
   spotter.camera = y.camera;
   for (GameObject* s : all) spotter.soldiers.emplace_back(s);
+}
+
+
+// The reel's clip: the trigger and the shot, the bullet let go, slow
+// motion, the bullet speeding up with the strong shake, the camera let go,
+// and the clip's end.
+std::shared_ptr<const eng::AnimatorController> reelController() {
+  auto c = std::make_shared<eng::AnimatorController>();
+  c->name = "Kill Reel";
+  eng::AnimLayerDef layer;
+  layer.states = {{.name = "Reel",
+                   .length = kReelLength,
+                   .events = {{.time = 0.02f, .method = "PlayTriggerSound"},
+                              {.time = 0.05f, .method = "PlayFireSound"},
+                              {.time = 0.06f, .method = "StartBulletTravel"},
+                              {.time = 0.1f, .method = "TimeSet", .arg = 0.5f},
+                              {.time = 0.3f, .method = "SpeedUpShaking"},
+                              {.time = 0.3f, .method = "SpeedUpBullet", .arg = kReelSpeedUp},
+                              {.time = 0.5f, .method = "UnparentCam"},
+                              {.time = 0.9f, .method = "ActivateLastBullet"},
+                              {.time = 0.98f, .method = "LoadSelectedLevel"}}}};
+  c->layers = {layer};
+  return c;
+}
+
+void buildAnimatedKillCameraTest(eng::World& world) {
+  Yard y = buildYard(world, kAnimatedKillCameraTestScene, "soldier_test.json", 1);
+  GameObject& soldier = spawn(world, kAnimatedKillCameraTestScene, first(*y.map, "soldierStarts"));
+  // What the reel's bullet flies to: a small solid mark on the soldier's
+  // chest, out of every ray's way.
+  GameObject& mark = world.create("Reel Target", &soldier.transform());
+  mark.transform().setLocalPosition({0, 1.3f, 0});
+  mark.tag = "actionCamTarget";
+  mark.setLayer(eng::Layers::kIgnoreRaycast);
+  mark.addComponent<eng::BoxCollider>().setSize({0.3f, 0.3f, 0.3f});
+
+  // The reel, at the player's gun: the bullet carries the clip and its
+  // handlers; the camera rides it and shakes.
+  const eng::MapPoint& start = first(*y.map, "playerStarts");
+  GameObject& reel = world.create("Kill Reel");
+  reel.transform().setPosition(start.position + eng::Vec3(0.2f, 1.5f, 0.6f));
+  reel.setLayer(eng::Layers::kIgnoreRaycast);
+  eng::SphereCollider& tip = reel.addComponent<eng::SphereCollider>();
+  tip.setRadius(0.05f);
+  tip.setTrigger(true);
+  reel.addComponent<eng::Rigidbody>().setKinematic(true);
+  eng::AudioSource& gunSound = reel.addComponent<eng::AudioSource>();
+  gunSound.playOnAwake = false;
+  BulletScript& bullet = reel.addComponent<BulletScript>();
+  bullet.target = &mark.transform();
+  reel.addComponent<AnimationEventHandler>();
+  AnimationEventCallingSystem& calls = reel.addComponent<AnimationEventCallingSystem>();
+  calls.fireAudioSource = &gunSound;
+  calls.triggerClip = eng::AudioClip("reel trigger", 0.2f);
+  calls.fireClip = eng::AudioClip("reel shot", 0.6f);
+  GameObject& guns = world.create("Reel Guns", &reel.transform());
+  GameObject& flash = world.create("Reel Muzzle Flash", &guns.transform());
+  calls.fireParticle = &flash;
+  bullet.gunsParent = &guns.transform();
+  bullet.muzzleFlash = &flash.transform();
+  GameObject& model = world.create("Reel Bullet", &reel.transform());
+  model.setActive(false);
+  bullet.bulletParent = &model;
+  bullet.bulletObject = &model;
+  GameObject& generic = world.create("Generic Bullet", &model.transform());
+  GameObject& shell = world.create("Shotgun Bullet", &model.transform());
+  bullet.genericBullet = &generic;
+  bullet.shotGunBullet = &shell;
+  GameObject& tracers = world.create("Reel Tracers", &reel.transform());
+  bullet.bulletTracerLines = &tracers;
+  GameObject& cam = world.create("Reel Camera", &reel.transform());
+  cam.transform().setLocalPosition({0.3f, 0.1f, -0.8f});
+  cam.addComponent<eng::CameraShake>();
+  cam.addComponent<CameraShaking>();
+  bullet.shakeCam = &cam;
+  reel.addComponent<eng::Animator>(reelController());
+
+  GameObject& referee = world.create("Reel Referee");
+  ReelProbe& probe = referee.addComponent<ReelProbe>();
+  probe.bullet = &bullet;
+  probe.reel = &reel;
+  probe.hub = y.hub;
 }
 
 }  // namespace content

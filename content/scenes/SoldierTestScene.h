@@ -21,6 +21,15 @@
 // "squad test: N flanking, M suppressing", "squad test: NAME in cover",
 // "squad test: kills N", "squad test: pickup dropped: MODEL", "squad test: a
 // body dissolves" and "squad test: orders over".
+//
+// "Animated Kill Camera Test": the soldier yard with an animated kill
+// camera placed at the player's gun: its clip fires the gun, lets the
+// bullet fly to the mark on the soldier's chest (tagged "actionCamTarget"),
+// slows time, speeds the bullet up with a strong shake and lets the camera
+// go; the bullet's contact ends the shake and kills the soldier. The probe
+// logs "reel test: the bullet travels", "reel test: slow motion", "reel
+// test: the bullet speeds up", "reel test: strong shake", "reel test: the
+// bullet hit", "reel test: kills 1" and "reel test: the reel ends".
 
 namespace eng {
 class World;
@@ -30,8 +39,10 @@ namespace content {
 
 inline constexpr const char* kSoldierTestScene = "Soldier Test";
 inline constexpr const char* kSoldierSquadTestScene = "Soldier Squad Test";
+inline constexpr const char* kAnimatedKillCameraTestScene = "Animated Kill Camera Test";
 
 void buildSoldierTest(eng::World& world);
 void buildSoldierSquadTest(eng::World& world);
+void buildAnimatedKillCameraTest(eng::World& world);
 
 }  // namespace content
