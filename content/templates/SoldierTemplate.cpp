@@ -141,9 +141,12 @@ Tuning loadTuning(const std::string& file) {
   return t;
 }
 
+/// Seconds of the melee blow; the soldier's animation ends the melee after it.
+constexpr float kMeleeLength = 0.8f;
+
 // The body's states: each action plays once and hands back to the idle
-// loop; the melee, dynamic-object and parkour states call back the brain
-// and behaviours through the body's relay.
+// loop; the soldier's animation component times the melee and the use of a
+// dynamic object itself.
 std::shared_ptr<const eng::AnimatorController> bodyController() {
   auto c = std::make_shared<eng::AnimatorController>();
   c->name = "Soldier Body";
@@ -157,24 +160,23 @@ std::shared_ptr<const eng::AnimatorController> bodyController() {
                    {.name = "Melee", .type = AnimParamType::Trigger},    {.name = "DodgeLeft", .type = AnimParamType::Trigger},
                    {.name = "DodgeRight", .type = AnimParamType::Trigger}, {.name = "Stagger", .type = AnimParamType::Trigger},
                    {.name = "Grenade", .type = AnimParamType::Trigger},  {.name = "Leap", .type = AnimParamType::Trigger},
-                   {.name = "Vault", .type = AnimParamType::Trigger}};
+                   {.name = "Vault", .type = AnimParamType::Trigger},     {.name = "DynamicObject", .type = AnimParamType::Trigger}};
   eng::AnimLayerDef layer;
   layer.states = {{.name = "Idle", .length = 1.0f, .loop = true},
                   {.name = "Fire", .length = 0.15f},
                   {.name = "Reload", .length = 2.0f},
-                  {.name = "Melee", .length = 0.8f, .events = {{.time = 0.95f, .method = "StopMelee"}}},
+                  {.name = "Melee", .length = kMeleeLength},
                   {.name = "Dodge Left", .length = 0.5f},
                   {.name = "Dodge Right", .length = 0.5f},
                   {.name = "Stagger", .length = 1.5f},
                   {.name = "Grenade", .length = 0.5f},
-                  {.name = "DynamicObject",
-                   .length = 1.2f,
-                   .events = {{.time = 0.5f, .method = "AffectDynamicObject"}, {.time = 0.98f, .method = "EndDynamicObjectUsage"}}},
+                  {.name = "DynamicObject", .length = 1.2f},
                   {.name = "Leap", .length = 0.8f},
                   {.name = "Vault", .length = 0.8f}};
   for (const auto& [trigger, state] : std::vector<std::pair<const char*, const char*>>{
            {"Fire", "Fire"}, {"Reloading", "Reload"}, {"Melee", "Melee"}, {"DodgeLeft", "Dodge Left"},
-           {"DodgeRight", "Dodge Right"}, {"Stagger", "Stagger"}, {"Grenade", "Grenade"}})
+           {"DodgeRight", "Dodge Right"}, {"Stagger", "Stagger"}, {"Grenade", "Grenade"}, {"DynamicObject", "DynamicObject"},
+           {"Leap", "Leap"}, {"Vault", "Vault"}})
     layer.transitions.push_back({.to = state, .conditions = {{.parameter = trigger}}, .duration = 0.05f});
   for (const char* state : {"Fire", "Reload", "Melee", "Dodge Left", "Dodge Right", "Stagger", "Grenade", "DynamicObject",
                             "Leap", "Vault"})
@@ -262,9 +264,6 @@ GameObject& buildSoldier(World& w, const Tuning& t) {
   aim.bulletSpawnTransform = &gunPoint.transform();
   aim.maximumRotationAngles = {60, 80, 30};
   eng::Animator& animator = body.addComponent<eng::Animator>(bodyController());
-  Marlowen::AnimationEventRelay& relay = body.addComponent<Marlowen::AnimationEventRelay>();
-  relay.root = &root;
-  relay.relay({"StopMelee", "AffectDynamicObject", "EndDynamicObjectUsage"});
   GameObject& ragdoll = child(w, "Ragdoll", body, {0, 1.0f, 0});
   ragdoll.setLayer(eng::Layers::kIgnoreRaycast);
   eng::CapsuleCollider& limp = ragdoll.addComponent<eng::CapsuleCollider>();
@@ -324,6 +323,7 @@ GameObject& buildSoldier(World& w, const Tuning& t) {
   anim.myAIBodyTransform = &body.transform();
   anim.animator = &animator;
   anim.rotateGunScript = &aim;
+  anim.meleeAnimationLength = kMeleeLength;
   brain.animationScript = &anim;
 
   Marlowen::GunScript& gun = root.addComponent<Marlowen::GunScript>();

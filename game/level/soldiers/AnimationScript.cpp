@@ -15,6 +15,7 @@
 #include "game/level/soldiers/GunScript.h"
 #include "game/level/soldiers/NavmeshInterface.h"
 #include "game/level/soldiers/RotateToAimGunScript.h"
+#include "game/level/soldiers/behaviours/ActionBehaviours.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 
 namespace Marlowen {
@@ -216,7 +217,31 @@ void AnimationScript::StopSprinting() {
 
 void AnimationScript::PlayFiringAnimation() { trigger("Fire"); }
 void AnimationScript::PlayReloadAnimation() { trigger("Reloading"); }
-void AnimationScript::StartMelee() { trigger("Melee"); }
+void AnimationScript::StartMelee() { startRoutine(Melee(), "StartMelee"); }
+
+bool AnimationScript::facing(eng::Vec3 dir) const {
+  return eng::math::angle(flat(transform().forward()), flat(dir)) < maxAngleDeviation;
+}
+
+eng::Routine AnimationScript::Melee() {
+  // Turn to the target, strike, and end the melee once the blow is over.
+  useCustomRotation = true;
+  while (isPlaying) {
+    const BaseScript* brain = myBaseScript.get();
+    const eng::Transform* target = brain ? brain->targetTransform.get() : nullptr;
+    if (!target || !myAIBodyTransform) {
+      useCustomRotation = false;
+      co_return;
+    }
+    directionToFace = flat(target->position() - transform().position());
+    if (facing(directionToFace)) break;
+    co_await eng::nextFrame();
+  }
+  trigger("Melee");
+  co_await eng::waitSeconds(meleeAnimationLength);
+  useCustomRotation = false;
+  if (BaseScript* brain = myBaseScript.get()) brain->StopMelee();
+}
 void AnimationScript::PlayDodgingAnimation(bool dodgeRight) { trigger(dodgeRight ? "DodgeRight" : "DodgeLeft"); }
 void AnimationScript::playHitDamageAnimation() { flag("Dynamic Object", true); }
 
@@ -250,9 +275,32 @@ void AnimationScript::EndAdvancedCover() {
   flag("CoverRight", false);
 }
 
-void AnimationScript::DynamicObjectAnimation(const std::string& anim, eng::Vec3 forward, float /*wait*/) {
-  if (eng::math::sqrMagnitude(forward) > 1e-6f) transform().setForward(eng::Vec3(forward.x, 0, forward.z));
-  if (eng::Animator* a = animator.get(); a && a->hasState(0, anim)) a->crossFade(anim, 0.1f);
+void AnimationScript::DynamicObjectAnimation(const std::string& transitionName, eng::Vec3 dir,
+                                             DynamicObject* dynamicObjectScript, float timeToWait) {
+  startRoutine(UseDynamicObject(transitionName, dir, dynamicObjectScript, timeToWait), "DynamicObjectAnimation");
+}
+
+eng::Routine AnimationScript::UseDynamicObject(std::string transitionName, eng::Vec3 dir,
+                                               eng::Handle<DynamicObject> script, float timeToWait) {
+  useCustomRotation = true;
+  directionToFace = flat(dir);
+  while (!facing(directionToFace)) {
+    co_await eng::nextFrame();
+    if (!script) {
+      useCustomRotation = false;
+      co_return;
+    }
+  }
+  StopRot();
+  co_await eng::waitSeconds(0.25f);
+  if (DynamicObject* s = script.get()) s->AffectDynamicObject();
+  if (eng::Animator* a = animator.get(); a && a->hasParameter(transitionName)) {
+    a->setTrigger(transitionName);
+    co_await eng::waitSeconds(timeToWait);
+  }
+  StartRot();
+  if (DynamicObject* s = script.get()) s->EndDynamicObjectUsage();
+  useCustomRotation = false;
 }
 
 void AnimationScript::Parkour(eng::Vec3 dir, const std::string& animString, eng::Vec3 start) {
@@ -270,13 +318,6 @@ eng::Routine AnimationScript::Leap(eng::Vec3 from, eng::Vec3 to) {
       body->setPosition(eng::math::lerp(from, to, parkourTime > 0.0f ? t / parkourTime : 1.0f));
   }
   onLink = false;
-}
-
-void AnimationEventRelay::relay(const std::vector<std::string>& events) {
-  for (const std::string& name : events)
-    method(name, [this, name](const eng::Arg& a) {
-      if (eng::GameObject* r = root.get()) r->sendMessage(name, a, eng::SendOptions::DontRequireReceiver);
-    });
 }
 
 }  // namespace Marlowen

@@ -18,9 +18,9 @@
 // "CoverRight", "CoverLeft" (bools); "Reloading", "Melee", "Fire",
 // "DodgeRight", "DodgeLeft", "Leap", "Vault", "Stagger", "Grenade"
 // (triggers). A parameter the animator lacks is skipped.
-//
-// The animator sits on the body, so its events reach the root through the
-// body's AnimationEventRelay. Nothing moves while an advert is on screen.
+// The melee and the use of a dynamic object are timed here: the soldier
+// faces the target or the object first, then the trigger plays. Nothing
+// moves while an advert is on screen.
 
 #include <string>
 #include <vector>
@@ -39,6 +39,7 @@ class Transform;
 namespace Marlowen {
 
 class BaseScript;
+class DynamicObject;
 class GunScript;
 class NavmeshInterface;
 class RotateToAimGunScript;
@@ -73,6 +74,7 @@ class AnimationScript : public eng::Behaviour {
   float minAngleToRotateBase = 65.0f;
   /// Fraction of the way to the heading per second (a spherical blend).
   float turnSpeed = 4.0f;
+  /// Seconds the melee animation takes; the melee ends after it.
   float meleeAnimationLength = 3.0f;
   bool sprinting = false;
   bool useAdvancedCover = false;
@@ -126,14 +128,21 @@ class AnimationScript : public eng::Behaviour {
   void playHitDamageAnimation();
   void StartRot() { currentlyRotating = true; }
   void StopRot() { currentlyRotating = false; }
-  /// Plays the state `anim` facing `forward`; the state's events call back
-  /// "AffectDynamicObject" and "EndDynamicObjectUsage".
-  void DynamicObjectAnimation(const std::string& anim, eng::Vec3 forward, float wait);
+  /// Scripted object use: faces `dir`, holds still 0.25 s, applies the
+  /// object's effect, plays `transitionName` (when the animator has it) for
+  /// `timeToWait` s, then ends the use.
+  void DynamicObjectAnimation(const std::string& transitionName, eng::Vec3 dir, DynamicObject* dynamicObjectScript,
+                              float timeToWait);
   /// Carries the soldier over a link from `start` along `dir` with the state
   /// `animString`; `onLink` clears when it lands.
   void Parkour(eng::Vec3 dir, const std::string& animString, eng::Vec3 start);
 
  private:
+  eng::Routine Melee();
+  eng::Routine UseDynamicObject(std::string transitionName, eng::Vec3 dir, eng::Handle<DynamicObject> script,
+                                float timeToWait);
+  /// Faces `dir` (horizontally) until within maxAngleDeviation.
+  bool facing(eng::Vec3 dir) const;
   void trigger(const char* name);
   void flag(const char* name, bool on);
   void ratio(const char* name, float value, float damp);
@@ -144,15 +153,6 @@ class AnimationScript : public eng::Behaviour {
   void turnToward(eng::Vec3 heading, bool respectPerformanceMode);
   bool ready_ = false;
   eng::Vec3 travel_{0};
-};
-
-/// On the animated body: hands the animator's events to the soldier's root,
-/// whose components (the brain, the behaviours) own them.
-class AnimationEventRelay : public eng::Behaviour {
- public:
-  eng::Handle<eng::GameObject> root;
-  /// Relays each of these method names.
-  void relay(const std::vector<std::string>& events);
 };
 
 }  // namespace Marlowen

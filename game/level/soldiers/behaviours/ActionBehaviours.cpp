@@ -299,7 +299,7 @@ void DynamicObject::AICycle() {
       setAim(*this, false);
       if (GunScript* gun = gunScript.get()) gun->SetCanCurrentlyFire(false);
       if (AnimationScript* anim = animationScript.get())
-        anim->DynamicObjectAnimation(animationName, obj->forward(), timeToWait);
+        anim->DynamicObjectAnimation(animationName, obj->forward(), this, timeToWait);
       brain->usingDynamicObject = true;
     }
   }

@@ -118,6 +118,26 @@ TEST(AnimationScript, sprinting_sets_its_flag_and_the_animator_bool) {
   EXPECT_FALSE(f.animator->getBool("Sprinting"));
 }
 
+TEST(AnimationScript, a_melee_turns_to_the_target_first_and_ends_after_the_blow) {
+  Animated f;
+  eng::GameObject* target = nullptr;
+  {
+    eng::World::BuildScope scope(f.world);
+    target = &f.world.create("Melee Target");
+    target->transform().setPosition({5, 0, 10});  // due east of the soldier, which faces north
+  }
+  f.s.brain->targetTransform = &target->transform();
+  f.s.brain->isMeleeing = true;
+  f.s.anim->meleeAnimationLength = 1.0f;
+  f.s.anim->StartMelee();
+  f.h.seconds(0.5);
+  EXPECT_NEAR(yaw(f.s.root->transform().forward()), 90.0f, f.s.anim->maxAngleDeviation + 1.5f) << "it faces the target";
+  EXPECT_TRUE(f.s.brain->isMeleeing) << "the blow is still playing";
+  f.h.seconds(1.2);
+  EXPECT_FALSE(f.s.brain->isMeleeing);
+  EXPECT_FALSE(f.s.anim->useCustomRotation);
+}
+
 TEST(RotateToAimGunScript, the_spine_turns_the_gun_onto_the_target_and_rests_without_one) {
   Animated f;
   Marlowen::RotateToAimGunScript* aim = nullptr;

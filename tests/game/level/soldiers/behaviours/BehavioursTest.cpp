@@ -260,17 +260,22 @@ TEST(DynamicObject, a_soldier_walks_to_the_object_uses_it_and_hands_back) {
   s.awareness->canAcceptDynamicObjectRequests = true;
   f.h.frames(2);
   ASSERT_TRUE(s.awareness->UseDynamicObject(&lever->transform(), "DynamicObject", "UseDynamicObject", false, 1.0f));
-  f.h.seconds(5.0);
-  ASSERT_TRUE(s.brain->usingDynamicObject);
-  EXPECT_FALSE(s.gun->canCurrentlyFire);
+  // It walks there, holds its fire while it uses the lever (facing it, a
+  // quarter second still, the pull), and hands back.
+  bool used = false, heldFire = false;
+  for (int i = 0; i < 60 * 8 && lever->pulls == 0; ++i) {
+    f.h.frames(1);
+    used = used || s.brain->usingDynamicObject;
+    heldFire = heldFire || (s.brain->usingDynamicObject && !s.gun->canCurrentlyFire);
+  }
+  ASSERT_EQ(lever->pulls, 1);
+  EXPECT_TRUE(used);
+  EXPECT_TRUE(heldFire);
   EXPECT_LT(flatDistance(s.position(), {-25, 0, 20}), 0.6f);
-  // The use animation's events, as the body's relay hands them on.
-  s.root->sendMessage("AffectDynamicObject");
-  s.root->sendMessage("EndDynamicObjectUsage");
-  EXPECT_EQ(lever->pulls, 1);
+  f.h.seconds(2.0);
+  EXPECT_EQ(lever->pulls, 1) << "one pull";
   EXPECT_FALSE(s.brain->usingDynamicObject);
   EXPECT_TRUE(s.gun->canCurrentlyFire);
-  f.h.frames(2);
   EXPECT_EQ(dynamic_cast<Marlowen::DynamicObject*>(s.current()), nullptr);
 }
 
