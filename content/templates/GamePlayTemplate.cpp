@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/templates/DeveloperPanel.h"
 #include "content/templates/PlayerRig.h"
 #include "content/templates/PoolTemplates.h"
 #include "content/templates/RangeProps.h"
@@ -375,6 +376,11 @@ void buildPanels(World& world, GameObject& root, GameObject& controls, Accessibl
     hub.pauseButton = &b;
   }
   if (GameObject* kit = hub.healthReviveButton.get()) kit->addComponent<eng::Button>().onClick.bind(hub, "HealthReviveButton");
+  // The shotgun's own fire button: a press with a soldier under the
+  // crosshair is the shotgun's instant kill.
+  picture(world, "Shotgun Fire", controls, {780, -40}, {110, 110})
+      .addComponent<eng::Button>()
+      .onClick.bind(hub, "ShotGunCustomFire");
   if (GameObject* on = hub.autoFireToggleON.get()) on->addComponent<eng::Button>().onClick.bind(hub, "AutoFireToggle", eng::Arg(true));
   if (GameObject* off = hub.autoFireToggleOFF.get())
     off->addComponent<eng::Button>().onClick.bind(hub, "AutoFireToggle", eng::Arg(false));
@@ -667,6 +673,7 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
   killCamera(world, root, hub);
   if (eng::Transform* controls = hudCanvas.transform().find(kHudControls)) buildPanels(world, root, controls->gameObject(), hub);
   buildLevelEndPanels(world, root, hub);
+  addDeveloperPanel(world, root);
   // The waves' soldiers; the gift-gun reward panel shows only when a win
   // grants a gift gun.
   hub.levelsData.aISoldier = {kSoldierTemplate};
