@@ -94,6 +94,8 @@ void AnimationScript::lateUpdate() {
   const bool settled = useAdvancedCover && enteredCover;
   if (!onLink && !brain->isStaggered && !settled)
     body->setPositionAndRotation(transform().position() + transform().rotation() * bodyOffset, transform().rotation());
+  else if (isVLerping)
+    LerpPos();
   if (!onLink && !brain->isStaggered) AnimateAI();
   RotateAI();
   if (!onLink && !brain->isStaggered && !settled) body->setRotation(transform().rotation());
@@ -303,21 +305,51 @@ eng::Routine AnimationScript::UseDynamicObject(std::string transitionName, eng::
   useCustomRotation = false;
 }
 
-void AnimationScript::Parkour(eng::Vec3 dir, const std::string& animString, eng::Vec3 start) {
+void AnimationScript::Parkour(eng::Vec3 dir, const std::string& transitionName, eng::Vec3 lerPos) {
   onLink = true;
-  if (eng::Animator* a = animator.get(); a && a->hasState(0, animString)) a->crossFade(animString, 0.1f);
-  startRoutine(Leap(start, start + dir), "Leap");
+  lerpAmt = 0.0f;
+  if (RotateToAimGunScript* aim = rotateGunScript.get()) aim->Deactivate();
+  startPos = transform().position();
+  lerpTargPos = {lerPos.x, startPos.y, lerPos.z};
+  float length = 3.0f, tolerance = 15.0f;
+  if (transitionName == "Vault") {
+    length = vaultAnimationLength;
+    tolerance = vaultMaxAngle;
+  } else if (transitionName == "Leap") {
+    length = leapAnimationLength;
+    tolerance = leapMaxAngle;
+  }
+  stopRoutine("ParkourAnimate");
+  startRoutine(ParkourAnimate(dir, transitionName, length, tolerance), "ParkourAnimate");
 }
 
-eng::Routine AnimationScript::Leap(eng::Vec3 from, eng::Vec3 to) {
-  float t = 0.0f;
-  while (t < parkourTime) {
-    co_await eng::nextFrame();
-    t += eng::Time::deltaTime();
-    if (eng::Transform* body = myAIBodyTransform.get())
-      body->setPosition(eng::math::lerp(from, to, parkourTime > 0.0f ? t / parkourTime : 1.0f));
-  }
+eng::Routine AnimationScript::ParkourAnimate(eng::Vec3 dir, std::string transitionName, float length, float tolerance) {
+  isVLerping = true;
+  co_await eng::waitSeconds(0.1f);
+  useCustomRotation = true;
+  directionToFace = flat(dir);
+  while (eng::math::angle(flat(transform().forward()), directionToFace) >= tolerance) co_await eng::nextFrame();
+  StopRot();
+  if (eng::Animator* a = animator.get(); a && a->hasParameter(transitionName)) a->setTrigger(transitionName);
+  co_await eng::waitSeconds(length);
+  useCustomRotation = false;
+  StartRot();
   onLink = false;
+}
+
+void AnimationScript::LerpPos() {
+  eng::Transform* body = myAIBodyTransform.get();
+  const float span = eng::math::distance(lerpTargPos, startPos);
+  lerpAmt += (span > 1e-4f ? lerpSpeed / span : 1e4f) * eng::Time::deltaTime();
+  const eng::Vec3 at = eng::math::lerp(startPos, lerpTargPos, eng::math::clamp01(lerpAmt));
+  if (body) body->setPosition(at);
+  transform().setPosition(at);
+  if (lerpAmt >= 1.0f) {
+    isVLerping = false;
+    lerpAmt = 0.0f;
+    ratio("Forwards", 0.0f, animationDampTime);
+    ratio("Horizontal", 0.0f, animationDampTime);
+  }
 }
 
 }  // namespace Marlowen

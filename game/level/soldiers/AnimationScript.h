@@ -91,8 +91,17 @@ class AnimationScript : public eng::Behaviour {
   bool currentlyRotating = true;
   /// A parkour link is being crossed.
   bool onLink = false;
-  /// Seconds a leap or vault takes.
-  float parkourTime = 0.8f;
+  float leapAnimationLength = 1.5f;
+  float vaultAnimationLength = 1.5f;
+  /// Degrees within which the soldier faces the link before it jumps.
+  float leapMaxAngle = 15.0f;
+  float vaultMaxAngle = 10.0f;
+  /// The parkour blend: from startPos to lerpTargPos at lerpSpeed m/s.
+  eng::Vec3 lerpTargPos{0};
+  float lerpSpeed = 5.0f;
+  float lerpAmt = 0.0f;
+  eng::Vec3 startPos{0};
+  bool isVLerping = false;
 
   /// The heading a soldier turns to and whether the travel ratios are
   /// replaced (`ratiosSet`: "Forwards" and "Horizontal" become the values).
@@ -133,9 +142,12 @@ class AnimationScript : public eng::Behaviour {
   /// `timeToWait` s, then ends the use.
   void DynamicObjectAnimation(const std::string& transitionName, eng::Vec3 dir, DynamicObject* dynamicObjectScript,
                               float timeToWait);
-  /// Carries the soldier over a link from `start` along `dir` with the state
-  /// `animString`; `onLink` clears when it lands.
-  void Parkour(eng::Vec3 dir, const std::string& animString, eng::Vec3 start);
+  /// Carries the soldier over a link to `lerPos` facing `dir` with the
+  /// trigger `transitionName` ("Leap", "Vault"); `onLink` clears when the
+  /// animation is over.
+  void Parkour(eng::Vec3 dir, const std::string& transitionName, eng::Vec3 lerPos);
+  /// One frame of the parkour blend.
+  void LerpPos();
 
  private:
   eng::Routine Melee();
@@ -146,7 +158,7 @@ class AnimationScript : public eng::Behaviour {
   void trigger(const char* name);
   void flag(const char* name, bool on);
   void ratio(const char* name, float value, float damp);
-  eng::Routine Leap(eng::Vec3 from, eng::Vec3 to);
+  eng::Routine ParkourAnimate(eng::Vec3 dir, std::string transitionName, float length, float tolerance);
   void AnimateAI();
   void CoverStep();
   void RotateAI();

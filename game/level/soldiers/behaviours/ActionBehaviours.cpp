@@ -208,7 +208,7 @@ void Parkour::Initiate() {
   AnimationScript* anim = animationScript.get();
   if (!anim) return;
   const eng::Vec3 dest = l->destTransform ? l->destTransform->position() : l->position;
-  anim->Parkour(dest - l->position, l->animString, l->position);
+  anim->Parkour(dest - l->position, l->animString, dest);
   started_ = true;
 }
 

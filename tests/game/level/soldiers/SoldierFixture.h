@@ -184,6 +184,7 @@ struct Field : player_test::Rig {
     root.transform().setPositionAndRotation(spec.at, eng::math::euler(0.0f, spec.yaw, 0.0f));
     s.agent = &root.addComponent<eng::NavMeshAgent>();
     s.agent->autoTraverseOffMeshLink = false;
+    s.agent->updateRotation = false;  // as the template: the animation turns the soldier
     root.addComponent<eng::AudioSource>().playOnAwake = false;
     root.addComponent<Marlowen::SoundScript>();
     s.boxes.push_back(&part(root, "Head", {0, 1.7f, 0}, {0.3f, 0.3f, 0.3f}).addComponent<Marlowen::HitBox>());
