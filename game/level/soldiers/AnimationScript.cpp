@@ -342,8 +342,10 @@ void AnimationScript::LerpPos() {
   const float span = eng::math::distance(lerpTargPos, startPos);
   lerpAmt += (span > 1e-4f ? lerpSpeed / span : 1e4f) * eng::Time::deltaTime();
   const eng::Vec3 at = eng::math::lerp(startPos, lerpTargPos, eng::math::clamp01(lerpAmt));
+  // The soldier object stays with its agent on the link until the link is
+  // completed (moving it would read as a teleport and re-plan the path from
+  // mid-air); the parkour behaviour then puts it where the body landed.
   if (body) body->setPosition(at);
-  transform().setPosition(at);
   if (lerpAmt >= 1.0f) {
     isVLerping = false;
     lerpAmt = 0.0f;

@@ -208,6 +208,9 @@ void Parkour::Initiate() {
   AnimationScript* anim = animationScript.get();
   if (!anim) return;
   const eng::Vec3 dest = l->destTransform ? l->destTransform->position() : l->position;
+  // Held at the far end: a cycle between the landing and the behaviour's end
+  // must not send the soldier back over the link.
+  targetVector = dest;
   anim->Parkour(dest - l->position, l->animString, dest);
   started_ = true;
 }

@@ -343,12 +343,14 @@ TEST(Parkour, a_soldier_vaults_a_link_on_its_way_and_lands_on_the_far_side) {
                            x.brain->keyTransform = &goal;
                            x.brain->canParkour = true;
                          });
-  bool vaulted = false;
+  int vaults = 0;
+  bool was = false;
   for (int i = 0; i < 60 * 15; ++i) {
     f.h.frames(1);
-    vaulted = vaulted || s.brain->inParkour;
+    vaults += s.brain->inParkour && !was ? 1 : 0;
+    was = s.brain->inParkour;
   }
-  EXPECT_TRUE(vaulted);
+  EXPECT_EQ(vaults, 1) << "over once, not back again";
   EXPECT_FALSE(s.brain->inParkour);
   EXPECT_LT(flatDistance(s.position(), goal.position()), 0.6f);
 }
