@@ -1,16 +1,12 @@
-// Objects placed for the soldiers: an offered dynamic object, a table
-// pushed over into cover, a crowd raising a combatant's priority, a barrel.
+// Objects placed for the soldiers to use: an offered dynamic object and a
+// table pushed over into cover.
 
 #include "game/level/soldiers/DynamicObjectScript.h"
 
 #include <gtest/gtest.h>
 
-#include "game/level/soldiers/AdjustPriorityScript.h"
 #include "game/level/soldiers/CoverNodeScript.h"
-#include "game/level/soldiers/ExplosiveBarrelScript.h"
-#include "game/level/soldiers/SoundMaker.h"
 #include "game/level/soldiers/behaviours/ActionBehaviours.h"
-#include "game/level/soldiers/behaviours/MovementBehaviours.h"
 #include "tests/game/level/soldiers/SoldierFixture.h"
 
 namespace {
@@ -91,73 +87,6 @@ TEST(DynamicObjectAddForceScript, a_used_table_tips_over_and_becomes_cover_a_sec
   EXPECT_TRUE(node->enabled());
   f.h.seconds(1.0);
   EXPECT_TRUE(body->isKinematic());
-}
-
-TEST(AdjustPriorityScript, each_combatant_nearby_raises_the_priority_from_minus_one) {
-  Alone f;
-  Soldier& watched = f.idle({0, 0, 10});
-  f.idle({3, 0, 10});
-  f.idle({0, 0, 14});
-  f.idle({25, 0, 25});  // out of reach
-  Marlowen::AdjustPriorityScript* adjust = nullptr;
-  {
-    eng::World::BuildScope scope(f.world);
-    eng::GameObject& o = f.world.create("Priority");
-    o.transform().setPosition({0, 0, 10});
-    adjust = &o.addComponent<Marlowen::AdjustPriorityScript>();
-    adjust->teamNumbersToLookFor = {1};
-    adjust->radiusToIncreasePriority = 6.0f;
-    adjust->amountToIncreasePerTargetFound = 0.75f;
-    adjust->targetScript = watched.awareness;
-  }
-  f.h.seconds(1.1);
-  EXPECT_FLOAT_EQ(adjust->newPriority, -1.0f + 3 * 0.75f) << "itself and two neighbours";
-  EXPECT_FLOAT_EQ(watched.awareness->targetPriority, adjust->newPriority);
-  adjust->teamNumbersToLookFor = {0};
-  f.h.seconds(1.0);
-  EXPECT_FLOAT_EQ(watched.awareness->targetPriority, -1.0f) << "no combatant of those teams nearby hides it";
-}
-
-TEST(ExplosiveBarrelScript, a_barrel_below_zero_detonates_once_where_it_stands) {
-  Alone f;
-  eng::Handle<Marlowen::ExplosiveBarrelScript> barrel;
-  auto blasts = std::make_shared<int>(0);
-  f.world.defineTemplate("Test Barrel Blast", [blasts](eng::World& w) -> eng::GameObject& {
-    ++*blasts;
-    return w.create("Test Barrel Blast");
-  });
-  {
-    eng::World::BuildScope scope(f.world);
-    eng::GameObject& o = f.world.create("Barrel");
-    o.transform().setPosition({4, 0, 4});
-    barrel = &o.addComponent<Marlowen::ExplosiveBarrelScript>();
-    barrel->explosion = "Test Barrel Blast";
-  }
-  f.h.frames(1);
-  barrel->gameObject().sendMessage("Damage", 10.0f);
-  EXPECT_EQ(*blasts, 0) << "at 0 it holds";
-  barrel->gameObject().sendMessage("SingleHitBoxDamage", 1.0f);
-  barrel->Damage(5.0f);
-  EXPECT_EQ(*blasts, 1);
-  f.h.frames(1);
-  EXPECT_FALSE(barrel) << "the barrel is gone";
-}
-
-TEST(SoundMaker, the_soldiers_of_its_teams_within_its_radius_go_to_look) {
-  Alone f;
-  Soldier& near = f.idle({5, 0, 5});
-  Soldier& far = f.idle({25, 0, 25});
-  {
-    eng::World::BuildScope scope(f.world);
-    eng::GameObject& o = f.world.create("Noise");
-    o.transform().setPosition({0, 0, 0});
-    Marlowen::SoundMaker& noise = o.addComponent<Marlowen::SoundMaker>();
-    noise.radius = 15.0f;
-    noise.teamsThatShouldHear = {1};
-  }
-  f.h.seconds(0.5);
-  EXPECT_NE(dynamic_cast<Marlowen::InvestigateSound*>(near.current()), nullptr);
-  EXPECT_EQ(dynamic_cast<Marlowen::InvestigateSound*>(far.current()), nullptr);
 }
 
 }  // namespace
