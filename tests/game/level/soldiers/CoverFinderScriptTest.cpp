@@ -91,6 +91,17 @@ TEST(CoverFinderScript, occupied_and_exposed_nodes_are_skipped) {
   EXPECT_EQ(f.nodeX(f.finder->FindCover(f.enemy)), 20);
 }
 
+TEST(CoverFinderScript, a_deactivated_node_is_skipped_until_its_timed_activation) {
+  Search f({12, 20});
+  f.nodes[0]->DeActivateNode();
+  EXPECT_EQ(f.nodeX(f.finder->FindCover(f.enemy)), 20);
+  f.nodes[0]->startRoutine("ActivateNode", 1.0f);
+  f.h.seconds(0.9);
+  EXPECT_FALSE(f.nodes[0]->isActive);
+  f.h.seconds(0.2);
+  EXPECT_EQ(f.nodeX(f.finder->FindCover(f.enemy)), 12);
+}
+
 TEST(CoverFinderScript, the_combat_range_search_skips_nodes_near_the_last_cover_until_it_is_reset) {
   Search f({12, 14, 16});
   f.finder->shouldUseDynamicCover = false;
