@@ -66,6 +66,10 @@ void registerAll(eng::World& world) {
   scenes.add(kMenuReturnTestScene, buildMenuReturnTest);                                     // 19
   // The classic waves and the level's end with test soldiers.
   scenes.add(kClassicWavesTestScene, buildClassicWavesTest);                                 // 20
+  // A squad with its captain, orders, cover, pickups and dissolving bodies.
+  scenes.add(kSoldierSquadTestScene, buildSoldierSquadTest);                                 // 21
+  // The animated kill camera, as a scene places it.
+  scenes.add(kAnimatedKillCameraTestScene, buildAnimatedKillCameraTest);                     // 22
 
   registerClassicAutoplay();
 
