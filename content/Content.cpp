@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Validation.h"
+#include "content/scenes/BossScene.h"
 #include "content/scenes/ClassicLevelTable.h"
 #include "content/scenes/FiringRangeScene.h"
 #include "content/scenes/KernelTestScene.h"
@@ -51,7 +52,7 @@ void registerAll(eng::World& world) {
     scenes.add("TDM Map " + std::to_string(map), buildPlaceholderScene);
   scenes.add("Story and Sniper mode", buildPlaceholderScene);                                // 10
   scenes.add(kAdsScene, buildAdsScene);                                                      // 11
-  scenes.add("Map_v2_ Boss Level", buildPlaceholderScene);                                   // 12
+  scenes.add(kBossLevelScene, buildBossScene);                                               // 12
   scenes.add("Race Selection", buildPlaceholderScene);                                       // 13
   scenes.add("Race Track", buildPlaceholderScene);                                           // 14
   scenes.add(kSoldierTestScene, buildSoldierTest);                                           // 15
@@ -64,6 +65,8 @@ void registerAll(eng::World& world) {
   scenes.add(kMenuReturnTestScene, buildMenuReturnTest);                                     // 19
   // The classic waves and the level's end with test soldiers.
   scenes.add(kClassicWavesTestScene, buildClassicWavesTest);                                 // 20
+  // The boss level at boss index 0 with the player standing at its post.
+  scenes.add(kBossLevelTestScene, buildBossLevelTest);
 
   registerClassicAutoplay();
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/templates/BossTemplates.h"
 #include "content/templates/RangeProps.h"
 #include "engine/nav/Map.h"
 #include "game/player/weapons/GunTable.h"
@@ -24,6 +25,7 @@ using Check = std::function<std::string(const std::string& path)>;
 const std::map<std::string, Check, std::less<>>& tableChecks() {
   static const std::map<std::string, Check, std::less<>> checks{
       {"guns.json", [](const std::string& path) { return GunTable::load(path).error; }},
+      {"boss_enemies.json", [](const std::string& path) { return loadBossTuning(path).error; }},
       {"range_props.json", [](const std::string& path) { return RangeProps::load(path).error; }},
   };
   return checks;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/core/AdsAdopter.h"
 #include "game/core/CalculateFPS.h"
 #include "game/core/CheckMemory.h"

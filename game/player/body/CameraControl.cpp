@@ -1,5 +1,7 @@
 #include "game/player/body/CameraControl.h"
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -11,6 +13,11 @@
 #include "game/player/body/WorldRecenter.h"
 
 using namespace eng;
+
+namespace {
+/// How fast a kick of the camera settles back (per second).
+constexpr float kKickSettleRate = 6.0f;
+}  // namespace
 
 void CameraControl::findLinks() {
   GameObject* player = playerObj.get();
@@ -64,9 +71,11 @@ void CameraControl::update() {
     cam.setPosition(eye);
 
   // The animated angles replace last frame's, leaving what others (kicks)
-  // did to the camera's rotation.
+  // did to the camera's rotation; a kick then settles back, so the view
+  // does not climb for good with every shot.
   const Quat angles = math::euler(camAngleAnim * angleBob + CameraAnglesAnim);
-  cam.setLocalRotation(cam.localRotation() * math::inverse(appliedAngles_) * angles);
+  const Quat kicked = cam.localRotation() * math::inverse(appliedAngles_) * angles;
+  cam.setLocalRotation(math::slerp(kicked, angles, 1.0f - std::exp(-kKickSettleRate * dt)));
   appliedAngles_ = angles;
 
   const FPSPlayer* fps = player_.get();

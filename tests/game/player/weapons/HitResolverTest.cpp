@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/boss/AiControllor.h"
+#include "game/boss/soldiers/AiControllor.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/level/soldiers/CustomDamage.h"
 #include "game/level/soldiers/HealthScript.h"
