@@ -173,6 +173,9 @@ void build(World& world, bool testMode) {
   ears.setEnabled(false);
   director.sound = &ears;
   director.scriptableObj = enemies;
+  // The counter shows these until each wave writes its own target (authored
+  // for this project: the first boss index's).
+  director.LevelTwoWaves = {0, 6, 11, 13};
   director.enemiesLeft = &enemiesLeft;
   director.round = &round;
   director.Waves1 = banners[0];
