@@ -110,6 +110,9 @@ void BossPilot::afterFrame(eng::World& world) {
   const eng::Vec3 eye = camera->transform().position();
   eng::LayerMask mask = eng::kDefaultRaycastLayers;
   for (int layer : kPlayerLayers) mask = mask.without(layer);
+  // The nearest target with some part of its body in sight: its aim point
+  // (which may lie behind low cover: the kicked shot climbs over it), its
+  // middle or its upper body.
   const VelmontShooting::DamageManager* seen = nullptr;
   float seenDistance = std::numeric_limits<float>::max();
   for (const VelmontShooting::DamageManager* t : world.findObjectsOfType<VelmontShooting::DamageManager>()) {
@@ -117,12 +120,19 @@ void BossPilot::afterFrame(eng::World& world) {
     const eng::Vec3 at = aimPoint(*t, eye);
     const float d = eng::math::distance(eye, at);
     if (d >= seenDistance) continue;
-    eng::RaycastHit hit;
-    if (eng::Physics::raycast(eye, eng::math::normalized(at - eye), hit, d + 2.0f, mask,
-                              eng::QueryTriggerInteraction::Ignore) &&
-        targetOf(*hit.collider) == t) {
-      seenDistance = d;
-      seen = t;
+    const eng::Collider* c = t->getComponent<eng::Collider>();
+    const eng::Vec3 middle = c ? c->bounds().center : at;
+    const eng::Vec3 upper = c ? middle + eng::Vec3(0, c->bounds().extents.y * 0.6f, 0) : at;
+    for (const eng::Vec3 part : {at, middle, upper}) {
+      eng::RaycastHit hit;
+      const float reach = eng::math::distance(eye, part) + 2.0f;
+      if (eng::Physics::raycast(eye, eng::math::normalized(part - eye), hit, reach, mask,
+                                eng::QueryTriggerInteraction::Ignore) &&
+          targetOf(*hit.collider) == t) {
+        seenDistance = d;
+        seen = t;
+        break;
+      }
     }
   }
 
@@ -132,14 +142,10 @@ void BossPilot::afterFrame(eng::World& world) {
     const eng::Vec2 have = yawPitch(camera->transform().forward());
     const float yawError = eng::math::deltaAngle(have.x, want.x);
     const float pitchError = want.y - have.y;
-    eng::RaycastHit sights;
-    const bool onIt = eng::Physics::raycast(eye, camera->transform().forward(), sights, seenDistance + 4.0f, mask,
-                                            eng::QueryTriggerInteraction::Ignore) &&
-                      targetOf(*sights.collider) == seen;
-    onTarget = onIt && std::abs(yawError) < kFireCone && std::abs(pitchError) < kFireCone;
+    onTarget = std::abs(yawError) < kFireCone && std::abs(pitchError) < kFireCone;
     // The view holds still for the shot: a turning view moves the shot off
     // a target a few metres wide before it leaves.
-    const bool still = onIt && std::abs(yawError) < kFireCone * 0.5f && std::abs(pitchError) < kFireCone * 0.5f;
+    const bool still = std::abs(yawError) < kFireCone * 0.5f && std::abs(pitchError) < kFireCone * 0.5f;
     setAxis(touch, "Joystick Look X", still ? 0.0f : stickFor(yawError), lookX_);
     setAxis(touch, "Joystick Look Y", still ? 0.0f : stickFor(pitchError), lookY_);
   } else {

@@ -1,11 +1,13 @@
 #pragma once
 // The boss levels' pilot for `--autoplay classic:N` (N a multiple of 5):
 // the player stands at the post and, through the touch controls only, turns
-// the view with "Joystick Look X/Y" onto the nearest boss-mode target it can
-// see (soldiers at the chest, vehicles and helicopters at the middle of
-// their bodies), pulls "Fire" in short pulls while the sights are on it,
-// and taps "Reload" when the magazine is empty. Nothing is done while the
-// HUD is off (the start, the pause, the result panels).
+// the view with "Joystick Look X/Y" onto the nearest boss-mode target with
+// some part of its body in sight, holds the view still and taps "Fire" once
+// a third of a second while the sights rest within a degree of the aim
+// point (aimed under the body's middle by the climb of a gun's kick), and
+// taps "Reload" when the magazine is empty. Nothing is done while the HUD
+// is off (the start, the pause, the result panels) or once the level is
+// over.
 
 #include "game/core/Autoplay.h"
 

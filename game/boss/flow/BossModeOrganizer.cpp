@@ -150,12 +150,13 @@ void BossModeOrganizer::manPostWithFirstPersonPlayer() {
   const int i = LevelSelection::levelNumb;
   const eng::Transform* post =
       i >= 0 && static_cast<size_t>(i) < playerPositions.size() ? playerPositions[static_cast<size_t>(i)].get() : nullptr;
-  if (eng::GameObject* rig = h->playerData.player.get()) {
-    playerControlTransform = &rig->transform();
+  if (eng::GameObject* rig = h->playerData.player.get())
     if (post) rig->transform().setPositionAndRotation(post->position(), post->rotation());
-  }
   mainCamera = h->playerData.mainCamera;
   if (FPSPlayer* p = h->playerData.fpsPlayerScript.get()) {
+    // The player itself is the rig at the post: its template's wrapper goes
+    // when the player starts.
+    playerControlTransform = &p->transform();
     PostPlayerHealth* health = p->getComponent<PostPlayerHealth>();
     if (!health) health = &p->gameObject().addComponent<PostPlayerHealth>();
     health->player = p;
