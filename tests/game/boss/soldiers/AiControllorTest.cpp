@@ -6,6 +6,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/boss/soldiers/CoverManager.h"
 #include "game/core/AdsAdopter.h"
 #include "tests/game/boss/BossFixture.h"
@@ -125,6 +127,29 @@ TEST(AiControllor, a_soldier_not_tagged_enemy_takes_the_hit_but_does_not_die) {
   s.soldier->DamageReaction();
   EXPECT_FALSE(s.soldier->isDied);
   EXPECT_EQ(s.level.director->DeathCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AiControllor, a_paratrooper_without_a_parachute_rig_lands_kinematic_then_logs_the_failure_and_keeps_its_flag) {
+  Squaddie s;
+  eng::World& w = s.level.h.world();
+  eng::GameObject& o = w.create("Paratrooper");
+  o.tag = "Enemy";
+  eng::Rigidbody& body = o.addComponent<eng::Rigidbody>();
+  AiControllor& para = o.addComponent<AiControllor>();
+  para.isParashotEnemy = true;
+  eng::GameObject& ground = w.create("ground");
+  s.level.h.frames(1);
+  eng::Collision touch;
+  touch.gameObject = &ground;
+  para.onCollisionEnter(touch);
+  EXPECT_TRUE(body.isKinematic());
+  EXPECT_FALSE(body.useGravity());
+  EXPECT_TRUE(para.isParashotEnemy);
+  EXPECT_TRUE(s.level.h.logged("Exception Caught safely: "));
 }
 
 }  // namespace
