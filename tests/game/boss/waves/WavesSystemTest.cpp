@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "game/boss/waves/AnimationEvent.h"
 #include "engine/ui/Text.h"
 #include "tests/game/boss/BossFixture.h"
 
@@ -112,6 +113,23 @@ TEST(WavesSystem, the_unload_spawns_six_soldiers_at_z_or_z_less_one_and_nothing_
     if (t->gameObject().name == "Kind 2" && t->position().z != 0.0f) {
       EXPECT_TRUE(t->position().z == 20.0f || t->position().z == 19.0f) << t->position().z;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimationEvent, spawns_the_vehicles_its_flags_name_on_the_directors_the_scene_holds) {
+  boss_test::BossLevel level(0);
+  AnimationEvent& cue = level.h.world().create("Cue").addComponent<AnimationEvent>();
+  cue.JeepEnable = true;
+  cue.MiniTankEnable = true;  // a fixed wave script's spawner: none in this scene
+  level.h.frames(1);
+  const int before = level.countKind(ScriptableObj::ArmedJeep);
+  cue.EnableAiVehical();
+  EXPECT_EQ(level.countKind(ScriptableObj::ArmedJeep), before + 1);
+  cue.disableThis();
+  EXPECT_FALSE(cue.gameObject().activeSelf());
 }
 
 }  // namespace
