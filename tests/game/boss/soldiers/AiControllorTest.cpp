@@ -87,8 +87,14 @@ TEST(AiControllor, neither_fires_nor_runs_its_timer_while_an_advert_shows_or_aft
       AdsAdopter::adDisplaying = true;
     else
       BossModeOrganizer::bossModeStopped = true;
+    eng::Transform& aside = s.level.h.world().create("Aside").transform();
+    aside.setPosition({10, 0, 0});
+    s.soldier->target = &aside;
+    s.soldier->damping = 5.0f;
+    const eng::Quat facing = s.soldier->transform().rotation();
     EXPECT_EQ(s.firingFrames(12.0), 0) << advert;
     EXPECT_FLOAT_EQ(s.soldier->totelTime, 10.0f) << advert;
+    EXPECT_EQ(s.soldier->transform().rotation(), facing) << advert;
     AdsAdopter::adDisplaying = BossModeOrganizer::bossModeStopped = false;
     EXPECT_GT(s.firingFrames(1.0), 0) << advert;
   }
