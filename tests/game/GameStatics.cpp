@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/boss/BossModeOrganizer.h"
+#include "game/boss/player/PlayerWapon.h"
 #include "game/core/AdsAdopter.h"
 #include "game/core/CalculateFPS.h"
 #include "game/core/CheckMemory.h"
@@ -97,6 +98,10 @@ void resetMenusAndLevel() {
   SniperModeManager::swipeTutorialDone = SniperModeManager::fireButtonTutorialDone = false;
   SniperModeManager::zoomSliderTutorialDone = false;
   BossModeOrganizer::bossModePaused = BossModeOrganizer::bossModeStopped = false;
+  PlayerWapon::FOV = false;
+  PlayerWapon::damage = 15;
+  PlayerWapon::range = 5000.0f;
+  PlayerWapon::reloadTime = 0.0f;
 }
 
 void resetPlayer() {
