@@ -13,6 +13,7 @@
 #include "content/scenes/PlayerTestScene.h"
 #include "content/scenes/SoldierTestScene.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/BossGunTemplate.h"
 #include "content/templates/GamePlayTemplate.h"
 #include "content/templates/PlayerRig.h"
 #include "content/templates/RangeProps.h"
@@ -37,6 +38,8 @@ void registerAll(eng::World& world) {
   // every first-person level (and the firing range) builds its copy from.
   world.defineTemplate(kPlayerRigTemplate, buildPlayerRig);
   defineGamePlayTemplate(world, *props.props, classicLevelTable().enemyTotals());
+  // The boss-mode player station and weapon system.
+  defineBossGunTemplates(world);
 
   // The build list of the game.
   eng::BuildList& scenes = world.buildList();

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/templates/BossGunTemplate.h"
 #include "content/templates/RangeProps.h"
 #include "engine/nav/Map.h"
 #include "game/player/weapons/GunTable.h"
@@ -23,6 +24,7 @@ using Check = std::function<std::string(const std::string& path)>;
 
 const std::map<std::string, Check, std::less<>>& tableChecks() {
   static const std::map<std::string, Check, std::less<>> checks{
+      {"boss_weapons.json", checkBossWeapons},
       {"guns.json", [](const std::string& path) { return GunTable::load(path).error; }},
       {"range_props.json", [](const std::string& path) { return RangeProps::load(path).error; }},
   };
