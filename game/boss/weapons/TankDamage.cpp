@@ -18,6 +18,7 @@
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/player/body/CameraJerk.h"
 #include "game/player/body/FPSPlayer.h"
+#include "game/player/weapons/WeaponEffects.h"
 
 using namespace eng;
 
@@ -102,7 +103,12 @@ void TankDamage::onCollisionEnter(const Collision& collision) {
 void TankDamage::Active() {
   if (spent()) return;
   const Vec3 position = transform().position();
-  if (!Effect.empty()) WeaponSystem::spawn(Effect, position, transform().rotation(), 3.0f);
+  if (!Effect.empty()) {
+    WeaponSystem::spawn(Effect, position, transform().rotation(), 3.0f);
+  } else if (LevelSelectionHandlerV2::modeSelected == 3) {
+    // The sniper levels show the first-person player's explosion instead.
+    if (WeaponEffects* effects = World::current().findObjectOfType<WeaponEffects>()) effects->ExplosionEffect(position);
+  }
   if (Explosive) ExplosionDamage();
   WeaponSystem::release(gameObject());
 }

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "game/boss/BossModeOrganizer.h"
 #include "game/boss/weapons/DamageBase1.h"
+#include "game/menus/LevelSelectionHandlerV2.h"
+#include "game/player/weapons/WeaponEffects.h"
 #include "tests/game/boss/weapons/WeaponRangeFixture.h"
 
 using qm::test::WeaponRangeFixture;
@@ -148,6 +150,33 @@ TEST(TankDamageManager, dies_on_the_fifth_hit_of_twenty_and_ignores_hits_below_z
   EXPECT_EQ(f.targetHealth.HP, -20);
   f.h.frames(1);
   EXPECT_EQ(f.all("Target"), 0) << "an unpooled holder is destroyed";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Projectiles, in_the_sniper_levels_a_blast_pushes_and_hurts_nobody_and_shows_the_first_person_explosion) {
+  WeaponRangeFixture f;
+  LevelSelectionHandlerV2::modeSelected = 3;
+  eng::GameObject& blastSpot = f.w.create("First Person Explosion");
+  WeaponEffects& effects = f.w.create("Weapon Effects").addComponent<WeaponEffects>();
+  effects.explosion = &blastSpot;
+  eng::GameObject& crate = f.w.create("Crate");
+  crate.transform().setPosition({0, 0, 4});
+  crate.addComponent<eng::BoxCollider>();
+  eng::Rigidbody& body = crate.addComponent<eng::Rigidbody>();
+  body.setUseGravity(false);
+  eng::GameObject& bomb = f.w.create("Bomb");
+  bomb.transform().setPosition({0, 0, 6});
+  auto& damage = bomb.addComponent<ows::TankDamage>();
+  damage.Explosive = true;
+  f.h.frames(1);
+  damage.Active();
+  f.h.frames(2);
+  EXPECT_EQ(f.targetHealth.HP, 100);
+  EXPECT_EQ(body.velocity(), eng::Vec3(0));
+  EXPECT_EQ(blastSpot.transform().position(), eng::Vec3(0, 0, 6));
 }
 
 }  // namespace
