@@ -62,11 +62,13 @@ void TankWeaponLauncher::start() {
 }
 
 void TankWeaponLauncher::update() {
-  if (bossModeFrozen()) {
-    FireBtnDown = Isfiring = false;
-    return;
+  if (!kitLauncher_) {
+    if (bossModeFrozen()) {
+      FireBtnDown = Isfiring = false;
+      return;
+    }
+    if (FireBtnDown || Isfiring) Shoot();
   }
-  if (FireBtnDown || Isfiring) Shoot();
   if (!CurrentCamera) CurrentCamera = Camera::main();
   if (!OnActive) return;
 
@@ -127,7 +129,7 @@ void TankWeaponLauncher::lockOn(float now) {
 }
 
 void TankWeaponLauncher::fixedUpdate() {
-  if (bossModeFrozen() || !OnActive) return;
+  if ((!kitLauncher_ && bossModeFrozen()) || !OnActive) return;
   Vec3 origin = transform().position();
   Vec3 direction = transform().forward();
   if (OnScreenAiming) {
@@ -166,7 +168,7 @@ void TankWeaponLauncher::Shoot() {
   }
   const float now = Time::time();
   if (!(now > nextFireTime + FireRate)) return;
-  if (isPlayer && Isfiring && !bossModeFrozen()) shakeCamera(transform().position());
+  if (!kitLauncher_ && isPlayer && Isfiring && !bossModeFrozen()) shakeCamera(transform().position());
   torqueTemp = TorqueSpeedAxis;
   nextFireTime = now;
   Ammo -= 1;
@@ -196,7 +198,7 @@ void TankWeaponLauncher::Shoot() {
     GameObject* bullet = WeaponSystem::spawn(Missile, spawnPos, math::lookRotation(d), -1.0f);
     if (!bullet) continue;
     missileTag_ = bullet->tag;
-    if (WeaponSystem::Pool)
+    if (WeaponSystem::Pool && !kitLauncher_)
       if (ParticleSystem* flash = muzzleFlash.get()) flash->play();
     if (DamageBase1* damage = bullet->getComponent<DamageBase1>()) {
       damage->Owner = Owner;
@@ -213,7 +215,7 @@ void TankWeaponLauncher::Shoot() {
     if (Rigidbody* body = bullet->getComponent<Rigidbody>(); body && RigidbodyProjectile) {
       if (GameObject* owner = Owner.get())
         if (Rigidbody* ownerBody = owner->getComponent<Rigidbody>()) body->setVelocity(ownerBody->velocity());
-      body->addForce(d * ForceShoot, ForceMode::Acceleration);
+      body->addForce(d * ForceShoot, kitLauncher_ ? ForceMode::Force : ForceMode::Acceleration);
     }
     bullet->transform().setForward(d);
   }

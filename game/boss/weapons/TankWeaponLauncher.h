@@ -112,6 +112,12 @@ class TankWeaponLauncher : public WeaponBase1 {
   void DrawTargetLockon(eng::ImGuiHud& hud, const eng::GameObject& aimtarget, bool locked);
   void DrawCrosshair(eng::ImGuiHud& hud);
 
+ protected:
+  /// The weapon kit's own launcher (Rocket_Fire): no boss-mode freeze, no
+  /// firing by itself, no shot shake or muzzle flash, and a physics
+  /// projectile pushed by a plain force.
+  bool kitLauncher_ = false;
+
  private:
   void lockOn(float now);
   void drawInterface(eng::ImGuiHud& hud);
@@ -121,6 +127,13 @@ class TankWeaponLauncher : public WeaponBase1 {
   void playOnce(const eng::AudioClip& clip);
   /// The tag of the projectile template, learnt from the first shot.
   std::string missileTag_;
+};
+
+/// The weapon kit's second launcher class: the same fields and logic
+/// without the boss-mode hooks. Nothing in the game fires it; scenes may.
+class Rocket_Fire : public TankWeaponLauncher {
+ public:
+  Rocket_Fire() { kitLauncher_ = true; }
 };
 
 }  // namespace OstrevaneWeaponSystemTank

@@ -190,3 +190,21 @@ TEST(TankWeaponLauncher, a_target_on_the_cone_edge_never_stays_locked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Rocket_Fire, the_kit_launcher_never_fires_by_itself_and_ignores_the_boss_freeze) {
+  WeaponRangeFixture f;
+  auto& kit = f.w.create("Kit Launcher").addComponent<OstrevaneWeaponSystemTank::Rocket_Fire>();
+  kit.Missile.clear();
+  f.h.frames(1);
+  kit.FireBtnDown = true;
+  f.h.seconds(0.5);
+  EXPECT_EQ(kit.Ammo, kit.AmmoMax) << "only a direct Shoot fires it";
+  BossModeOrganizer::bossModeStopped = true;
+  kit.Shoot();
+  EXPECT_EQ(kit.Ammo, kit.AmmoMax - 1);
+  EXPECT_TRUE(kit.FireBtnDown) << "no freeze clears its flags";
+}
+
+}  // namespace
