@@ -41,6 +41,11 @@ void TankBullet::onCollisionEnter(const Collision&) {
   if (Health* health = World::current().findObjectOfType<Health>()) health->Tankdamage();
 }
 
+void EnemyRocket::onTriggerEnter(Collider& other) {
+  if (!other.gameObject().compareTag("Player")) return;
+  if (Health* health = World::current().findObjectOfType<Health>()) health->Applydamage();
+}
+
 void rocketDestroy::onTriggerEnter(Collider& other) {
   if (other.gameObject().compareTag("Truck")) World::current().destroy(&gameObject());
 }

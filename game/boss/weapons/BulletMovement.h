@@ -2,7 +2,8 @@
 // The enemies' simple shots at the boss-mode player: BulletMovement (a rifle
 // bullet that hurts the player on every contact while the level runs and
 // goes after 4 s), TankBullet (a tank shell: half a point per contact, never
-// below 5), and rocketDestroy (a rocket that vanishes in a truck's trigger).
+// below 5), EnemyRocket (a rocket's contact with the player) and
+// rocketDestroy (a rocket that vanishes in a truck's trigger).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -44,6 +45,13 @@ class TankBullet : public eng::Behaviour {
 
   void awake() override;
   void onCollisionEnter(const eng::Collision& collision) override;
+};
+
+/// An enemy rocket: on entering the player's trigger it is an enemy-rocket
+/// contact on the player's health.
+class EnemyRocket : public eng::Behaviour {
+ public:
+  void onTriggerEnter(eng::Collider& other) override;
 };
 
 class rocketDestroy : public eng::Behaviour {

@@ -98,3 +98,21 @@ TEST(rocketDestroy, a_rocket_vanishes_in_a_truck_trigger_only) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EnemyRocket, a_rocket_entering_the_player_trigger_is_a_rocket_contact_on_the_health) {
+  Range r;
+  Health& health = r.h.world().create("Rig").addComponent<Health>();
+  eng::GameObject& zone = r.h.world().create("Player Zone");
+  zone.tag = "Player";
+  zone.transform().setPosition({0, 0, 2});
+  zone.addComponent<eng::BoxCollider>().setTrigger(true);
+  eng::GameObject& rocket = r.projectile("Enemy Rocket");
+  rocket.addComponent<EnemyRocket>();
+  rocket.getComponent<eng::Rigidbody>()->setVelocity({0, 0, 4});
+  r.h.seconds(0.6);
+  EXPECT_FLOAT_EQ(health.PlayerHealth, 1499.5f);
+}
+
+}  // namespace
