@@ -208,3 +208,21 @@ TEST(Rocket_Fire, the_kit_launcher_never_fires_by_itself_and_ignores_the_boss_fr
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TankWeaponLauncher, a_shot_before_the_pool_has_started_spends_its_round_and_spawns_nothing) {
+  WeaponRangeFixture f;
+  f.launcher.Muzzle = "Blast";
+  f.launcher.Shell = "Blast";
+  f.launcher.nextFireTime = -1.0f;  // the gate is open before the first frame
+  f.launcher.Shoot();
+  EXPECT_EQ(f.launcher.Ammo, f.launcher.AmmoMax - 1);
+  EXPECT_EQ(f.all("Shell Round"), 0);
+  EXPECT_EQ(f.all("Blast"), 0);
+  f.h.seconds(0.3);
+  f.launcher.Shoot();
+  EXPECT_EQ(f.all("Shell Round"), 1) << "the started pool serves the next shot";
+}
+
+}  // namespace
