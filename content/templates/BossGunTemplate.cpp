@@ -359,14 +359,21 @@ GameObject& buildRig(World& world, const Tuning& t) {
   zoom.onValueChanged.bind(*camera.getComponent<ZoomIn_out>(), "sliderZoom");
   gun.slider = &zoom;
 
-  eng::TouchButtonEvents& fire1 = holdButton(world, "Firebullet", hud, {760, -300});
-  fire1.onPress.bind(gun, "ButtonPress", std::string("Bullet"));
-  fire1.onRelease.bind(gun, "ButtonPress", std::string("BulletStop"));
-  gun.Firebullet = &fire1.gameObject();
-  eng::TouchButtonEvents& fire2 = holdButton(world, "Firebullet2", hud, {-760, -300});
-  fire2.onPress.bind(gun, "ButtonPress", std::string("Bullet"));
-  fire2.onRelease.bind(gun, "ButtonPress", std::string("BulletStop"));
-  gun.Firebullet2 = &fire2.gameObject();
+  // A fire button holds the gun's trigger (magazine, holes, flash) and the
+  // machine-gun launcher's own fire button (the rounds).
+  struct FireButton {
+    const char* name;
+    float x;
+    eng::Handle<GameObject>& slot;
+  };
+  for (const FireButton& b : {FireButton{"Firebullet", 760, gun.Firebullet}, FireButton{"Firebullet2", -760, gun.Firebullet2}}) {
+    eng::TouchButtonEvents& fireButton = holdButton(world, b.name, hud, {b.x, -300});
+    fireButton.onPress.bind(gun, "ButtonPress", std::string("Bullet"));
+    fireButton.onPress.bind(mg, "fireEnter");
+    fireButton.onRelease.bind(gun, "ButtonPress", std::string("BulletStop"));
+    fireButton.onRelease.bind(mg, "fireExit");
+    b.slot = &fireButton.gameObject();
+  }
   eng::TouchButtonEvents& rocketFire = holdButton(world, "RocketFire", hud, {760, -60});
   rocketFire.onPress.bind(rl, "fireEnter");
   rocketFire.onRelease.bind(rl, "fireExit");

@@ -62,6 +62,7 @@ TEST(BossGunTemplate, the_fire_button_of_the_touch_kit_drains_and_reloads_the_ma
   eng::TouchControls& kit = eng::TouchControls::current();
   kit.press("Firebullet");
   p.h.frames(10);
+  EXPECT_TRUE(p.gun().GunFire->FireBtnDown) << "the button also holds the launcher's trigger";
   // A bullet a frame while held (the press lands in the frame after the script's).
   const int left = p.gun().bulletsLeft;
   EXPECT_NEAR(left, p.gun().magazineSize - 10, 1);
@@ -72,6 +73,8 @@ TEST(BossGunTemplate, the_fire_button_of_the_touch_kit_drains_and_reloads_the_ma
   const int stopped = p.gun().bulletsLeft;
   p.h.frames(5);
   EXPECT_EQ(p.gun().bulletsLeft, stopped) << "the release stops the gun";
+  EXPECT_FALSE(p.gun().GunFire->FireBtnDown);
+  EXPECT_LT(p.enemyHealth.HP, 100000) << "the held button's rounds reach the enemy";
   kit.press("Firebullet");
   p.h.frames(p.gun().magazineSize + 2);
   EXPECT_EQ(p.gun().bulletsLeft, p.gun().magazineSize) << "emptied, reloaded, and waiting for a new press";
