@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Validation.h"
+#include "content/scenes/BossGunRangeScene.h"
 #include "content/scenes/ClassicLevelTable.h"
 #include "content/scenes/FiringRangeScene.h"
 #include "content/scenes/KernelTestScene.h"
@@ -69,6 +70,8 @@ void registerAll(eng::World& world) {
   scenes.add(kMenuReturnTestScene, buildMenuReturnTest);                                     // 19
   // The classic waves and the level's end with test soldiers.
   scenes.add(kClassicWavesTestScene, buildClassicWavesTest);                                 // 20
+  // The boss-mode player station with its launchers on a range.
+  scenes.add(kBossGunRangeScene, buildBossGunRange);
 
   registerClassicAutoplay();
 

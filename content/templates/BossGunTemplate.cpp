@@ -271,7 +271,7 @@ GameObject& buildRig(World& world, const Tuning& t) {
   assist.smoothMouseLook = &look;
   assist.sphereRadius = t.aimAssistRadius;
   assist.maxDistance = t.aimAssistRange;
-  assist.layerMask = gun.whatIsEnemy;
+  assist.layerMask = eng::LayerMask(gun.whatIsEnemy.value & ~(1u << kBossTerrainLayer));
   camera.addComponent<ZoomIn_out>();
   camera.addComponent<CameraShakerBossMode>().shakeAmount = 0.05f;
   gun.fpsCam = &cam;
@@ -291,7 +291,6 @@ GameObject& buildRig(World& world, const Tuning& t) {
   mg.ReloadTime = t.mgReload;
   mg.InfinityAmmo = t.mgInfinite;
   mg.TargetTag = {"Enemy"};
-  mg.IgnoreTag = {"Player"};
   mg.SoundGun = {eng::AudioClip("Boss_Gun_Fire_A", 0.25f), eng::AudioClip("Boss_Gun_Fire_B", 0.25f)};
   gun.GunFire = &mg;
 

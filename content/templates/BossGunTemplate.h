@@ -35,6 +35,10 @@ inline constexpr const char* kBossBulletHole = "Boss Bullet Hole";
 inline constexpr const char* kBossMuzzleFlash = "Boss Muzzle Flash";
 inline constexpr const char* kBossMetalSpark = "Boss Metal Spark";
 
+/// The layer of a boss scene's terrain and scenery: the aim assist does not
+/// pull toward what lies on it.
+inline constexpr int kBossTerrainLayer = 9;
+
 /// Loads the tuning (stopping with the file, record and field on a bad one)
 /// and defines the templates.
 void defineBossGunTemplates(eng::World& world);
