@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/boss/vehicles/Cart.h"
@@ -143,6 +144,30 @@ TEST(FlipCar, a_car_on_its_side_and_still_for_three_seconds_is_set_upright_a_met
   EXPECT_NEAR(c.car.transform().up().y, 1.0f, 1e-4f);
   EXPECT_NEAR(c.car.transform().position().y, 1.0f, 1e-4f);
   EXPECT_NEAR(glm::dot(c.car.transform().forward(), eng::math::normalized({heading.x, 0, heading.z})), 1.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StopAIVehicle, a_car_entering_a_stop_marker_halts_for_good) {
+  Car c;
+  c.car.addComponent<StopAIVehicle>();
+  c.car.addComponent<eng::BoxCollider>();
+  eng::GameObject& marker = c.w.create("Stop Marker");
+  marker.tag = "Cube";
+  marker.transform().setPosition({0, 0, 3});
+  marker.addComponent<eng::BoxCollider>().setTrigger(true);
+  eng::Rigidbody& body = *c.car.getComponent<eng::Rigidbody>();
+  body.setKinematic(false);
+  body.setUseGravity(false);
+  c.h.frames(1);
+  body.setVelocity({0, 0, 5});
+  c.h.seconds(1.0);
+  EXPECT_FALSE(c.driver->enabled());
+  EXPECT_TRUE(body.isKinematic());
+  EXPECT_EQ(c.cart->current_speed, 0.0f);
+  EXPECT_FALSE(c.car.getComponent<FlipCar>()->enabled());
 }
 
 }  // namespace
