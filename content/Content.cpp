@@ -6,6 +6,7 @@
 
 #include "content/Validation.h"
 #include "content/scenes/BossScene.h"
+#include "content/scenes/BossGunRangeScene.h"
 #include "content/scenes/ClassicLevelTable.h"
 #include "content/scenes/FiringRangeScene.h"
 #include "content/scenes/KernelTestScene.h"
@@ -15,6 +16,7 @@
 #include "content/scenes/RaceScenes.h"
 #include "content/scenes/SoldierTestScene.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/BossGunTemplate.h"
 #include "content/templates/GamePlayTemplate.h"
 #include "content/templates/PlayerRig.h"
 #include "content/templates/RangeProps.h"
@@ -39,6 +41,8 @@ void registerAll(eng::World& world) {
   // every first-person level (and the firing range) builds its copy from.
   world.defineTemplate(kPlayerRigTemplate, buildPlayerRig);
   defineGamePlayTemplate(world, *props.props, classicLevelTable().enemyTotals());
+  // The boss-mode player station and weapon system.
+  defineBossGunTemplates(world);
 
   // The build list of the game.
   eng::BuildList& scenes = world.buildList();
@@ -73,6 +77,8 @@ void registerAll(eng::World& world) {
   scenes.add(kAnimatedKillCameraTestScene, buildAnimatedKillCameraTest);                     // 22
   // The boss level at boss index 0 with the player standing at its post.
   scenes.add(kBossLevelTestScene, buildBossLevelTest);                                       // 23
+  // The boss-mode player station with its launchers on a range.
+  scenes.add(kBossGunRangeScene, buildBossGunRange);                                         // 24
 
   registerClassicAutoplay();
 

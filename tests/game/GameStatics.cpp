@@ -8,6 +8,7 @@
 
 #include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/flow/LevelSelection.h"
+#include "game/boss/player/PlayerWapon.h"
 #include "game/core/AdsAdopter.h"
 #include "game/core/CalculateFPS.h"
 #include "game/core/CheckMemory.h"
@@ -106,6 +107,10 @@ void resetMenusAndLevel() {
   SniperModeManager::zoomSliderTutorialDone = false;
   BossModeOrganizer::bossModePaused = BossModeOrganizer::bossModeStopped = false;
   LevelSelection::levelNumb = 0;
+  PlayerWapon::FOV = false;
+  PlayerWapon::damage = 15;
+  PlayerWapon::range = 5000.0f;
+  PlayerWapon::reloadTime = 0.0f;
 }
 
 void resetPlayer() {
