@@ -11,6 +11,7 @@
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/MenuNames.h"
 #include "content/scenes/PlayerTestScene.h"
+#include "content/scenes/SniperScene.h"
 #include "content/scenes/SoldierTestScene.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/GamePlayTemplate.h"
@@ -49,7 +50,7 @@ void registerAll(eng::World& world) {
   scenes.add(kClassicScene, buildClassicScene);                                              // 5
   for (int map = 1; map <= 4; ++map)                                                         // 6-9
     scenes.add("TDM Map " + std::to_string(map), buildPlaceholderScene);
-  scenes.add("Story and Sniper mode", buildPlaceholderScene);                                // 10
+  scenes.add(kSniperScene, buildSniperScene);                                                // 10
   scenes.add(kAdsScene, buildAdsScene);                                                      // 11
   scenes.add("Map_v2_ Boss Level", buildPlaceholderScene);                                   // 12
   scenes.add("Race Selection", buildPlaceholderScene);                                       // 13
@@ -66,6 +67,7 @@ void registerAll(eng::World& world) {
   scenes.add(kClassicWavesTestScene, buildClassicWavesTest);                                 // 20
 
   registerClassicAutoplay();
+  registerSniperAutoplay();
 
 }
 

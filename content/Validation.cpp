@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/scenes/SniperLevelTable.h"
 #include "content/templates/RangeProps.h"
 #include "engine/nav/Map.h"
 #include "game/player/weapons/GunTable.h"
@@ -25,6 +26,7 @@ const std::map<std::string, Check, std::less<>>& tableChecks() {
   static const std::map<std::string, Check, std::less<>> checks{
       {"guns.json", [](const std::string& path) { return GunTable::load(path).error; }},
       {"range_props.json", [](const std::string& path) { return RangeProps::load(path).error; }},
+      {"sniper_levels.json", [](const std::string& path) { return SniperLevelTable::load(path).error; }},
   };
   return checks;
 }

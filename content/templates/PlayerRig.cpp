@@ -113,7 +113,9 @@ eng::GameObject& buildPlayerRig(eng::World& world) {
 
   // --- the camera: look object, camera, weapon pivot and weapons ----------------
   eng::GameObject& look = child(world, "Camera Look", root, {0, 1.0f + walker.standingCamHeight, 0});
-  look.addComponent<SmoothMouseLook>();
+  // The look knows its player from the rig, also when it wakes with the
+  // cameras off (a sniper post's stand-by).
+  look.addComponent<SmoothMouseLook>().playerObj = &body;
   eng::GameObject& cam = child(world, "Main Camera", look);
   cam.tag = "MainCamera";
   cam.addComponent<eng::Camera>().fieldOfView = 55.0f;
