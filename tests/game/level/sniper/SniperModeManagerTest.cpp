@@ -1,0 +1,131 @@
+#include "game/level/sniper/SniperModeManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/level/hub/HR_CountAnimation.h"
+#include "game/level/sniper/ChallengeController.h"
+#include "game/menus/LevelSelectionHandlerV2.h"
+#include "tests/game/level/hub/HubFixture.h"
+
+namespace {
+
+struct Scene {
+  hub_test::HubFixture f;
+  SniperModeManager* manager = nullptr;
+
+  Scene() {
+    LevelSelectionHandlerV2::modeSelected = 3;
+    LevelSelectionHandlerV2::levelSelected = 4;
+    AccessibleObjectsHandler::Instance = f.hub;
+    manager = &f.h.world().create("Manager").addComponent<SniperModeManager>();
+    f.h.frames(1);
+  }
+};
+
+}  // namespace
+
+TEST(SniperModeManager, a_stored_avatar_outside_the_list_shows_avatar_0) {
+  Scene s;
+  s.manager->avatarsList = {"avatar_0", "avatar_1", "avatar_2"};
+  EXPECT_EQ(s.manager->avatarFor(2), "avatar_2");
+  EXPECT_EQ(s.manager->avatarFor(7), "avatar_0");
+  EXPECT_EQ(s.manager->avatarFor(-1), "avatar_0");
+  s.manager->avatarsList.clear();
+  EXPECT_EQ(s.manager->avatarFor(0), "");
+}
+
+TEST(SniperModeManager, the_pause_profile_shows_the_classic_progress_and_the_avatar) {
+  Scene s;
+  eng::World& w = s.f.h.world();
+  s.manager->playerProgressText = &w.create("Progress").addComponent<eng::Text>();
+  s.manager->playerProgressFillImageMenu = &w.create("Fill").addComponent<eng::Image>();
+  s.manager->playerAvatarImage = &w.create("Avatar").addComponent<eng::Image>();
+  s.manager->playerNameText = &w.create("Name").addComponent<eng::Text>();
+  s.manager->avatarsList = {"avatar_0", "avatar_1"};
+  eng::Prefs::setInt("MaxLevelCleared_Mode_1", 31);
+  eng::Prefs::setInt("player_avatar_index", 9);
+  eng::Prefs::setString("player_name", "Mara");
+  s.manager->paused();
+  EXPECT_EQ(s.manager->playerProgressText->text, "300/600");
+  EXPECT_FLOAT_EQ(s.manager->playerProgressFillImageMenu->fillAmount(), 0.5f);
+  EXPECT_EQ(s.manager->playerAvatarImage->sprite, "avatar_0");
+  EXPECT_EQ(s.manager->playerNameText->text, "MARA");
+  eng::Prefs::setInt("MaxLevelCleared_Mode_1", 1);
+  s.manager->paused();
+  EXPECT_EQ(s.manager->playerProgressText->text, "0/600");
+}
+
+TEST(SniperModeManager, an_empty_voice_list_plays_nothing) {
+  Scene s;
+  eng::AudioSource& voice = s.f.h.world().create("Voices").addComponent<eng::AudioSource>();
+  voice.playOnAwake = false;
+  s.manager->randomVocalAudioSource = &voice;
+  s.manager->startPlayingRandomVoices(0.0f);
+  s.f.h.seconds(20.0);
+  EXPECT_FALSE(voice.isPlaying());
+  s.manager->enemiesVocals = {eng::AudioClip("Enemy_Voice_1", 30.0f)};
+  s.f.h.seconds(9.0);
+  EXPECT_TRUE(voice.isPlaying());
+}
+
+TEST(SniperModeManager, a_second_buzzer_does_not_start_while_one_runs) {
+  Scene s;
+  s.manager->playBuzzerSoundContinuesely();
+  const eng::RoutineHandle first = s.manager->buzzerSoundContinueselyCoroutineRef;
+  EXPECT_TRUE(s.manager->buzzerSoundCoroutineIsRunning);
+  s.manager->playBuzzerSoundContinuesely();
+  s.manager->playBuzzerSoundMultipleTimes(3);
+  EXPECT_TRUE(s.manager->isRunning(first));
+  s.manager->stopSirenAndBuzzer();
+  EXPECT_FALSE(s.manager->buzzerSoundCoroutineIsRunning);
+  EXPECT_FALSE(s.manager->isRunning(first));
+}
+
+TEST(SniperModeManager, the_complete_panel_adds_500_per_cleared_challenge_and_counts_up_to_it) {
+  struct Case {
+    int level;
+    bool notice;
+  };
+  for (const Case c : {Case{4, false}, Case{20, true}}) {
+    Scene s;
+    LevelSelectionHandlerV2::levelSelected = c.level;
+    eng::World& w = s.f.h.world();
+    ChallengeController& challenges = w.create("Challenges").addComponent<ChallengeController>();
+    Challenges cleared;
+    cleared.cleared = true;
+    challenges.currentLevelchallenges = {cleared, cleared, Challenges{}};
+    eng::GameObject& panel = w.create("Complete Panel");
+    panel.setActive(false);
+    s.manager->completePanel = &panel;
+    eng::GameObject& notice = w.create("More Levels");
+    notice.setActive(false);
+    s.manager->moreLevelsComingSoon = &notice;
+    eng::GameObject& totalObject = w.create("Total");
+    eng::Text& total = totalObject.addComponent<eng::Text>();
+    total.text = "0";
+    totalObject.addComponent<HR_CountAnimation>();
+    s.manager->totalCashOfCompletePanel = &total;
+    AccessibleObjectsHandler::currentLevelReward = 5000;
+
+    s.manager->complete();
+    EXPECT_EQ(AccessibleObjectsHandler::currentLevelReward, 6000);
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(notice.activeSelf(), c.notice) << "level " << c.level;
+    s.f.h.seconds(8.0);
+    EXPECT_EQ(total.text, "6000");
+  }
+}
+
+TEST(SniperModeManager, every_shot_counts_with_its_game_time) {
+  Scene s;
+  s.f.h.seconds(2.0);
+  s.manager->addToTotalBulletsFired();
+  s.manager->addToTotalBulletsFired();
+  EXPECT_EQ(s.manager->bulletFiredCounter, 2);
+  EXPECT_NEAR(ChallengeController::lastBulletFireTime, 2.0f, 0.05f);
+}
