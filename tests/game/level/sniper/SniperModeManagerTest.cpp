@@ -129,3 +129,19 @@ TEST(SniperModeManager, every_shot_counts_with_its_game_time) {
   EXPECT_EQ(s.manager->bulletFiredCounter, 2);
   EXPECT_NEAR(ChallengeController::lastBulletFireTime, 2.0f, 0.05f);
 }
+
+TEST(SniperModeManager, a_failed_level_stops_the_sniper_gunfire_voices_and_alarm) {
+  Scene s;
+  s.manager->playEnemyGunSounds(0.0f);
+  s.manager->playEnemyGun2Sounds(5.0f);
+  s.manager->startPlayingRandomVoices(5.0f);
+  s.manager->playSirenAndBuzzer();
+  s.f.h.frames(2);
+  ASSERT_TRUE(s.manager->buzzerSoundCoroutineIsRunning);
+  s.f.hub->preFailedMethod();
+  EXPECT_FALSE(s.manager->isRunning(s.manager->playEnemyGunSoundCoroutineRef));
+  EXPECT_FALSE(s.manager->isRunning(s.manager->playEnemyGunSound2CoroutineRef));
+  EXPECT_FALSE(s.manager->isRunning(s.manager->randomVoiceCoroutine));
+  EXPECT_FALSE(s.manager->isRunning(s.manager->sirenAndBuzzerSoundsCoroutineRef));
+  EXPECT_FALSE(s.manager->buzzerSoundCoroutineIsRunning);
+}
