@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/level/entry/LevelsOrganizer.h"
+#include "game/level/sniper/ChallengeController.h"
 #include "game/level/sniper/PreGamePlayAnimationControler.h"
 #include "game/level/sniper/SniperModeManager.h"
 #include "game/level/soldiers/CustomDamage.h"
@@ -117,4 +120,68 @@ TEST(ObjectiveController, a_radar_objective_shows_the_next_briefing_at_its_statu
 
   ObjectiveController::updateEnemiesKilled();
   EXPECT_TRUE(c.objective->completed);
+}
+
+namespace {
+
+/// An objective that plays: a hub with its sniper controls, the level
+/// organiser's rig calls, and the objective's post.
+struct Play {
+  hub_test::HubFixture f;
+  eng::GameObject* controls = nullptr;
+  eng::GameObject* node = nullptr;
+  ObjectiveController* objective = nullptr;
+
+  explicit Play(float briefingTime) {
+    LevelSelectionHandlerV2::modeSelected = 3;
+    LevelSelectionHandlerV2::levelSelected = 3;
+    ChallengeController::resetStatics();
+    eng::World& w = f.h.world();
+    AccessibleObjectsHandler::Instance = f.hub;
+    controls = &w.create("Sniper Controls");
+    controls->setActive(false);
+    f.hub->sniperControl = controls;
+    LevelsOrganizer& organizer = w.create("Organizer").addComponent<LevelsOrganizer>();
+    organizer.setEnabled(false);
+    organizer.accessibleObjectsHandler = f.hub;
+    LevelsOrganizer::instance = &organizer;
+    node = &w.create("Objective 1");
+    node->setActive(false);
+    objective = &node->addComponent<ObjectiveController>();
+    objective->playerInitPositionAndRotation = &w.create("Post", &node->transform()).transform();
+    if (briefingTime > 0.0f) {
+      eng::GameObject& briefing = w.create("Briefing", &node->transform());
+      briefing.setActive(false);
+      briefing.addComponent<PreGamePlayAnimationControler>().breifingTime = briefingTime;
+      objective->preGamePlayAnimation = &briefing;
+    }
+    f.h.frames(1);
+    f.h.seconds(3.0);
+  }
+};
+
+}  // namespace
+
+TEST(ObjectiveController, without_a_briefing_the_controls_come_at_once_and_the_challenge_clock_1_s_later) {
+  Play p(0.0f);
+  const float activated = eng::Time::time();
+  p.node->setActive(true);
+  p.f.h.frames(2);
+  EXPECT_TRUE(p.controls->activeSelf());
+  EXPECT_FLOAT_EQ(ChallengeController::missionStartTime, 0.0f);
+  p.f.h.seconds(1.0);
+  EXPECT_NEAR(ChallengeController::missionStartTime, activated + 1.0f, 0.05f);
+  EXPECT_TRUE(p.f.hub->isgamestarted);
+}
+
+TEST(ObjectiveController, a_2_s_briefing_brings_the_controls_2_5_s_after_the_objective_starts) {
+  Play p(2.0f);
+  p.node->setActive(true);
+  p.f.h.seconds(2.45);
+  EXPECT_FALSE(p.controls->activeSelf());
+  EXPECT_TRUE(ObjectiveController::briefingWaitRunning);
+  p.f.h.seconds(0.1);
+  EXPECT_TRUE(p.controls->activeSelf());
+  EXPECT_FALSE(ObjectiveController::briefingWaitRunning);
+  EXPECT_FALSE(p.objective->preGamePlayAnimation->activeSelf());
 }
