@@ -69,6 +69,15 @@ ObjectiveController::ObjectiveController() {
 
 void ObjectiveController::onEnable() { instance = this; }
 
+// A wait cut short with its objective must not leave skips running the
+// game fast.
+void ObjectiveController::onDisable() { holdBriefingWait(false); }
+
+void ObjectiveController::holdBriefingWait(bool on) {
+  if (on || holdsBriefingWait_) briefingWaitRunning = on;
+  holdsBriefingWait_ = on;
+}
+
 void ObjectiveController::start() {
   if (AccessibleObjectsHandler* h = hub()) h->totalSoldiers = totalEnemiesOfLevel;
   gamePlayInit();
@@ -130,9 +139,9 @@ eng::Routine ObjectiveController::playStart() {
       cutScene->setActive(false);
     } else {
       if (LevelsOrganizer* o = organizer()) show(o->skipButton, true);
-      briefingWaitRunning = true;
+      holdBriefingWait(true);
       co_await eng::waitSeconds(briefingTime);
-      briefingWaitRunning = false;
+      holdBriefingWait(false);
     }
   }
 
@@ -262,7 +271,7 @@ void ObjectiveController::objectiveCompleted() {
 }
 
 eng::Routine ObjectiveController::ObjectiveUpdateInMiddleOfObjective() {
-  briefingWaitRunning = true;
+  holdBriefingWait(true);
   AccessibleObjectsHandler* h = hub();
   if (h) {
     showButton(h->pauseButton, false);
@@ -283,7 +292,7 @@ eng::Routine ObjectiveController::ObjectiveUpdateInMiddleOfObjective() {
   co_await eng::waitSeconds(1.5f);
   co_await eng::waitSeconds(3.0f);
   eng::Time::setTimeScale(1.0f);
-  briefingWaitRunning = false;
+  holdBriefingWait(false);
 }
 
 eng::Routine ObjectiveController::objectiveBreifingCoroutine() {

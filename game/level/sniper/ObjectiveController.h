@@ -95,6 +95,7 @@ class ObjectiveController : public eng::Behaviour {
 
   ObjectiveController();
   void onEnable() override;
+  void onDisable() override;
   void start() override;
 
   void gamePlayInit();
@@ -113,4 +114,7 @@ class ObjectiveController : public eng::Behaviour {
   eng::Routine lateEnemy();
   eng::Routine playStart();
   void countKill();
+  void holdBriefingWait(bool on);
+  /// This objective's briefing wait is the one running.
+  bool holdsBriefingWait_ = false;
 };

@@ -9,6 +9,7 @@
 #include "game/level/sniper/ChallengeController.h"
 #include "game/level/sniper/PreGamePlayAnimationControler.h"
 #include "game/level/sniper/SniperModeManager.h"
+#include "game/level/sniper/TypeWriterEffect.h"
 #include "game/level/soldiers/CustomDamage.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "tests/game/level/hub/HubFixture.h"
@@ -184,4 +185,29 @@ TEST(ObjectiveController, a_2_s_briefing_brings_the_controls_2_5_s_after_the_obj
   EXPECT_TRUE(p.controls->activeSelf());
   EXPECT_FALSE(ObjectiveController::briefingWaitRunning);
   EXPECT_FALSE(p.objective->preGamePlayAnimation->activeSelf());
+}
+
+TEST(ObjectiveController, an_objective_switched_off_in_its_briefing_ends_the_briefing_wait) {
+  Play p(4.0f);
+  p.node->setActive(true);
+  p.f.h.seconds(1.0);
+  ASSERT_TRUE(ObjectiveController::briefingWaitRunning);
+  p.node->setActive(false);
+  EXPECT_FALSE(ObjectiveController::briefingWaitRunning);
+}
+
+TEST(ObjectiveController, a_skip_on_level_3_runs_the_briefing_fast_until_its_wait_ends) {
+  Play p(6.0f);
+  eng::GameObject& skip = p.f.h.world().create("Skip");
+  LevelsOrganizer::instance->skipButton = &skip;
+  TypeWriterEffect& writer = p.f.h.world().create("Typewriter").addComponent<TypeWriterEffect>();
+  p.node->setActive(true);
+  p.f.h.seconds(1.0);
+  writer.disableBriefing();
+  EXPECT_FALSE(skip.activeSelf());
+  EXPECT_FLOAT_EQ(eng::Time::timeScale(), 15.0f);
+  // The 6 s wait (5.5 s of it left) passes in well under a second.
+  p.f.h.seconds(0.5);
+  EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(p.controls->activeSelf());
 }
