@@ -135,10 +135,7 @@ eng::Routine SniperModeManager::sirenAndBuzzerSoundsCoroutine() {
 
 void SniperModeManager::playSirenSound() {
   if (AudioManager* a = audio())
-    if (eng::AudioSource* s = a->matchMakingAudioSource.get()) {
-      s->volume = 0.7f;
-      s->playOneShot(sirenSoundClip);
-    }
+    if (eng::AudioSource* s = a->matchMakingAudioSource.get()) s->playOneShot(sirenSoundClip, 0.7f);
 }
 
 void SniperModeManager::playBuzzerSoundContinuesely() {
