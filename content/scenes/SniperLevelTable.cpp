@@ -40,7 +40,7 @@ SniperObjectiveRecord readObjective(const std::string& file, const std::string& 
   if (!j.is_object()) throw DataError(fmt::format("{}: {}: must be an object, got {}", file, where, eng::data::shown(j)));
   Record r(file, where, j);
   r.allow({"post", "yaw", "briefing", "briefingTime", "soldiers", "targets", "voices", "gunfire", "killCamera",
-           "enemyDelay", "radar", "statusUpdateAt"});
+           "killCameraHelicopter", "enemyDelay", "radar", "statusUpdateAt"});
   SniperObjectiveRecord o;
   o.post = point(r, r.require("post"), "post");
   o.yaw = r.number("yaw", -360.0f, 360.0f);
@@ -51,6 +51,7 @@ SniperObjectiveRecord readObjective(const std::string& file, const std::string& 
   o.voices = r.flag("voices");
   o.gunfire = r.flag("gunfire");
   o.killCamera = r.flag("killCamera");
+  o.killCameraHelicopter = r.flagOr("killCameraHelicopter", false);
   o.enemyDelay = r.number("enemyDelay", 0.0f, 60.0f);
   if (r.find("radar")) {
     o.radar = point(r, r.require("radar"), "radar");

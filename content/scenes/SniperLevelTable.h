@@ -27,6 +27,8 @@ struct SniperObjectiveRecord {
   bool voices = false;
   bool gunfire = false;
   bool killCamera = false;
+  /// The kill-camera bullet carries the helicopter model.
+  bool killCameraHelicopter = false;
   float enemyDelay = 0.0f;
   /// A radar objective: the radar, and the kills of its status update.
   std::optional<eng::Vec3> radar;

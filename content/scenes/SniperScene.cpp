@@ -300,6 +300,7 @@ GameObject& levelRoot(World& world, const SniperLevelRecord& level, LevelsOrgani
     objective.totalEnemies = static_cast<int>(o.soldiers.size() + o.targets.size()) + (o.radar ? 1 : 0);
     objective.totalEnemiesOfLevel = levelSoldiers;
     objective.showActionBulletOnLastEnemy = o.killCamera;
+    objective.showHeliWithActionBullet = o.killCameraHelicopter;
     objective.shouldPlayEnemiesRandomVoices = o.voices;
     objective.shouldPlayEnemiesGunSounds = o.gunfire;
     objective.delayForEnemiesVocals = 2.0f;
