@@ -211,3 +211,23 @@ TEST(ObjectiveController, a_skip_on_level_3_runs_the_briefing_fast_until_its_wai
   EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
   EXPECT_TRUE(p.controls->activeSelf());
 }
+
+TEST(ObjectiveController, a_pause_right_after_the_status_update_shows_the_next_objectives_briefing) {
+  Chain c(5);
+  eng::World& w = c.f.h.world();
+  eng::GameObject& own = w.create("Own Briefing", &c.objective->gameObject().transform());
+  own.setActive(false);
+  own.addComponent<PreGamePlayAnimationControler>().breifingText = "Take out the radar guards.";
+  c.objective->preGamePlayAnimation = &own;
+  eng::Text& shown = w.create("Pause Briefing").addComponent<eng::Text>();
+  c.manager->PausePanelBriefingText = &shown;
+  eng::GameObject& radar = w.create("Radar");
+  c.objective->customDamageOfRadar = &radar.addComponent<CustomDamage>();
+  c.objective->enemyKillsRequiredForStatusUpdate = 4;
+
+  c.manager->paused();
+  EXPECT_EQ(shown.text, "TAKE OUT THE RADAR GUARDS.");
+  for (int kill = 0; kill < 4; ++kill) ObjectiveController::updateEnemiesKilled();
+  c.manager->paused();
+  EXPECT_EQ(shown.text, "THE RADAR IS DOWN.");
+}

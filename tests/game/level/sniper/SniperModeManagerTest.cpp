@@ -7,6 +7,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/CalculateFPS.h"
+#include "game/core/deviceinfo.h"
 #include "game/level/hub/HR_CountAnimation.h"
 #include "game/level/sniper/ChallengeController.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
@@ -144,4 +146,56 @@ TEST(SniperModeManager, a_failed_level_stops_the_sniper_gunfire_voices_and_alarm
   EXPECT_FALSE(s.manager->isRunning(s.manager->randomVoiceCoroutine));
   EXPECT_FALSE(s.manager->isRunning(s.manager->sirenAndBuzzerSoundsCoroutineRef));
   EXPECT_FALSE(s.manager->buzzerSoundCoroutineIsRunning);
+}
+
+TEST(SniperModeManager, resuming_restarts_the_alarm_on_level_7_and_the_buzzer_on_level_6) {
+  struct Case {
+    int level;
+    bool alarm;
+    bool buzzer;
+  };
+  for (const Case c : {Case{7, true, true}, Case{6, false, true}, Case{5, false, false}, Case{17, false, false}}) {
+    Scene s;
+    LevelSelectionHandlerV2::levelSelected = c.level;
+    s.manager->paused();
+    s.manager->resumed();
+    EXPECT_EQ(s.manager->isRunning(s.manager->sirenAndBuzzerSoundsCoroutineRef), c.alarm) << "level " << c.level;
+    EXPECT_EQ(s.manager->buzzerSoundCoroutineIsRunning, c.buzzer) << "level " << c.level;
+  }
+}
+
+TEST(SniperModeManager, a_weak_device_gets_the_cheap_water_at_once_and_a_slow_one_at_the_next_check) {
+  struct Case {
+    int tier;
+    double slowFrom;
+    double cheapBy;
+  };
+  for (const Case c : {Case{2, 100.0, 0.0}, Case{4, 5.0, 6.0}}) {
+    hub_test::HubFixture f;
+    LevelSelectionHandlerV2::modeSelected = 3;
+    deviceinfo::deviceLevel = c.tier;
+    CalculateFPS::_isLowFPS = false;
+    eng::World& w = f.h.world();
+    SniperModeManager& manager = w.create("Manager").addComponent<SniperModeManager>();
+    eng::GameObject& high = w.create("High Water");
+    eng::GameObject& low = w.create("Low Water");
+    low.setActive(false);
+    manager.highWater = &high;
+    manager.lowWater = &low;
+    f.h.frames(1);
+    if (c.cheapBy == 0.0) {
+      EXPECT_TRUE(low.activeSelf());
+      EXPECT_FALSE(high.activeSelf());
+    } else {
+      f.h.seconds(c.slowFrom);
+      CalculateFPS::_isLowFPS = true;
+      f.h.seconds(c.cheapBy - c.slowFrom - 0.1);
+      EXPECT_FALSE(low.activeSelf()) << "before the 6 s check";
+      f.h.seconds(0.2);
+      EXPECT_TRUE(low.activeSelf());
+      EXPECT_FALSE(high.activeSelf());
+    }
+    CalculateFPS::_isLowFPS = false;
+    deviceinfo::deviceLevel = 0;
+  }
 }
