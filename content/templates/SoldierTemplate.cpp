@@ -345,6 +345,15 @@ GameObject& buildExplosion(World& w, const Tuning& t) {
 
 }  // namespace
 
+std::string soldierTuningError(const std::string& file) {
+  try {
+    loadTuning(file);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
+}
+
 void defineSoldierTemplates(World& world) {
   const Tuning t = loadTuning(std::string(QM_CONTENT_DIR) + "/data/soldier.json");
   world.defineTemplate(kSoldierTemplate, [t](World& w) -> GameObject& { return buildSoldier(w, t); });

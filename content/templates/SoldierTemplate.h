@@ -28,4 +28,8 @@ inline constexpr const char* kSoldierExplosion = "Soldier Explosion";
 /// and defines the soldier templates.
 void defineSoldierTemplates(eng::World& world);
 
+/// What is wrong with a tuning file (its file, record and field), empty for
+/// a sound one.
+std::string soldierTuningError(const std::string& file);
+
 }  // namespace content
