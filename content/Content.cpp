@@ -14,6 +14,7 @@
 #include "content/scenes/MenuNames.h"
 #include "content/scenes/PlayerTestScene.h"
 #include "content/scenes/RaceScenes.h"
+#include "content/scenes/SniperScene.h"
 #include "content/scenes/SoldierTestScene.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/BossGunTemplate.h"
@@ -55,7 +56,7 @@ void registerAll(eng::World& world) {
   scenes.add(kClassicScene, buildClassicScene);                                              // 5
   for (int map = 1; map <= 4; ++map)                                                         // 6-9
     scenes.add("TDM Map " + std::to_string(map), buildPlaceholderScene);
-  scenes.add("Story and Sniper mode", buildPlaceholderScene);                                // 10
+  scenes.add(kSniperScene, buildSniperScene);                                                // 10
   scenes.add(kAdsScene, buildAdsScene);                                                      // 11
   scenes.add(kBossLevelScene, buildBossScene);                                               // 12
   // The car race, a side mode reached only by opening its scenes.
@@ -81,6 +82,7 @@ void registerAll(eng::World& world) {
   scenes.add(kBossGunRangeScene, buildBossGunRange);                                         // 24
 
   registerClassicAutoplay();
+  registerSniperAutoplay();
 
 }
 

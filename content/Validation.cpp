@@ -11,6 +11,7 @@
 #include "content/scenes/ClassicLevelTable.h"
 #include "content/templates/BossTemplates.h"
 #include "content/templates/BossGunTemplate.h"
+#include "content/scenes/SniperLevelTable.h"
 #include "content/templates/RangeProps.h"
 #include "content/templates/SoldierTemplate.h"
 #include "engine/nav/Map.h"
@@ -35,6 +36,7 @@ const std::map<std::string, Check, std::less<>>& tableChecks() {
       {"classic_levels.json", [](const std::string& path) { return ClassicLevelTable::load(path).error; }},
       {"soldier.json", soldierTuningError},
       {"rewards.json", [](const std::string& path) { return loadRewardTables(path).error; }},
+      {"sniper_levels.json", [](const std::string& path) { return SniperLevelTable::load(path).error; }},
   };
   return checks;
 }

@@ -18,6 +18,8 @@
 #include "game/level/hub/giftGunsProgress.h"
 #include "game/level/killcam/ActionCamController.h"
 #include "game/level/killcam/CameraShaking.h"
+#include "game/level/sniper/ChallengeController.h"
+#include "game/level/sniper/ObjectiveController.h"
 #include "game/level/sniper/SniperModeManager.h"
 #include "game/level/waves/EnemySpawner.h"
 #include "game/menus/CheckTutorial.h"
@@ -105,6 +107,8 @@ void resetMenusAndLevel() {
   CameraShaking::hitAI = CameraShaking::fullSpeedTravel = false;
   SniperModeManager::swipeTutorialDone = SniperModeManager::fireButtonTutorialDone = false;
   SniperModeManager::zoomSliderTutorialDone = false;
+  ObjectiveController::briefingWaitRunning = false;
+  ChallengeController::resetStatics();
   BossModeOrganizer::bossModePaused = BossModeOrganizer::bossModeStopped = false;
   LevelSelection::levelNumb = 0;
   PlayerWapon::FOV = false;
