@@ -13,9 +13,11 @@
 #include "content/scenes/PlayerTestScene.h"
 #include "content/scenes/SoldierTestScene.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/scenes/TdmScenes.h"
 #include "content/templates/GamePlayTemplate.h"
 #include "content/templates/PlayerRig.h"
 #include "content/templates/RangeProps.h"
+#include "content/templates/TdmTemplate.h"
 #include "engine/core/World.h"
 #include "engine/kits/Settings.h"
 
@@ -48,7 +50,7 @@ void registerAll(eng::World& world) {
   scenes.add(kLoadingScene, buildLoadingScene);                                              // 4
   scenes.add(kClassicScene, buildClassicScene);                                              // 5
   for (int map = 1; map <= 4; ++map)                                                         // 6-9
-    scenes.add("TDM Map " + std::to_string(map), buildPlaceholderScene);
+    scenes.add(kTdmMapNames[map - 1], [map](eng::World& w) { buildTdmMap(w, map); });
   scenes.add("Story and Sniper mode", buildPlaceholderScene);                                // 10
   scenes.add(kAdsScene, buildAdsScene);                                                      // 11
   scenes.add("Map_v2_ Boss Level", buildPlaceholderScene);                                   // 12
@@ -66,6 +68,7 @@ void registerAll(eng::World& world) {
   scenes.add(kClassicWavesTestScene, buildClassicWavesTest);                                 // 20
 
   registerClassicAutoplay();
+  registerTdm(world);
 
 }
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/templates/RangeProps.h"
+#include "content/templates/TdmTemplate.h"
 #include "engine/nav/Map.h"
 #include "game/player/weapons/GunTable.h"
 
@@ -25,6 +26,7 @@ const std::map<std::string, Check, std::less<>>& tableChecks() {
   static const std::map<std::string, Check, std::less<>> checks{
       {"guns.json", [](const std::string& path) { return GunTable::load(path).error; }},
       {"range_props.json", [](const std::string& path) { return RangeProps::load(path).error; }},
+      {"tdm_match.json", [](const std::string& path) { return TdmMatchLoad::load(path).error; }},
   };
   return checks;
 }

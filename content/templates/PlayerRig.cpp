@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/soldiers/TargetScript.h"
+#include "game/level/tdm/MakeItInvincible.h"
 #include "game/level/tdm/TdmInfoContainer.h"
 #include "game/player/weapons/AmmoText.h"
 #include "game/player/body/CameraControl.h"
@@ -96,6 +97,7 @@ eng::GameObject& buildPlayerRig(eng::World& world) {
   body.addComponent<Ironsights>();
   body.addComponent<WorldRecenter>();
   body.addComponent<TdmInfoContainer>();
+  body.addComponent<MakeItInvincible>().isPlayer = true;
   // What enemy soldiers see and shoot at: the player is team 0, they are team 1.
   Marlowen::TargetScript& awareness = body.addComponent<Marlowen::TargetScript>();
   awareness.myTeamID = 0;
@@ -113,7 +115,9 @@ eng::GameObject& buildPlayerRig(eng::World& world) {
 
   // --- the camera: look object, camera, weapon pivot and weapons ----------------
   eng::GameObject& look = child(world, "Camera Look", root, {0, 1.0f + walker.standingCamHeight, 0});
-  look.addComponent<SmoothMouseLook>();
+  // The look reads the body's input; it knows its body, so it does not
+  // depend on which camera is the main one when it comes on.
+  look.addComponent<SmoothMouseLook>().playerObj = &body;
   eng::GameObject& cam = child(world, "Main Camera", look);
   cam.tag = "MainCamera";
   cam.addComponent<eng::Camera>().fieldOfView = 55.0f;
