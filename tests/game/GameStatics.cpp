@@ -17,6 +17,7 @@
 #include "game/level/killcam/ActionCamController.h"
 #include "game/level/killcam/CameraShaking.h"
 #include "game/level/sniper/SniperModeManager.h"
+#include "game/level/tdm/MakeItInvincible.h"
 #include "game/level/waves/EnemySpawner.h"
 #include "game/menus/CheckTutorial.h"
 #include "game/menus/GunSelectionManager.h"
@@ -97,6 +98,7 @@ void resetMenusAndLevel() {
   SniperModeManager::swipeTutorialDone = SniperModeManager::fireButtonTutorialDone = false;
   SniperModeManager::zoomSliderTutorialDone = false;
   BossModeOrganizer::bossModePaused = BossModeOrganizer::bossModeStopped = false;
+  MakeItInvincible::playerUndessolveTime = 6.5f;
 }
 
 void resetPlayer() {

@@ -424,6 +424,7 @@ eng::Routine TDMManager::respawnPlayerTeamMemberCoroutine(int playerIndex) {
   eng::Transform* point = drawPoint(lahoreMode ? (playerSpawnPoints = chooseCandidates(kTeamMateDrop)) : playerSpawnPoints);
   if (!record || !point) co_return;
   eng::GameObject* soldier = spawnSoldier(teamMate, *point, *record);
+  eng::Log::info("respawned " + record->myName);
   if (eng::Image* bar = at(teammateHealthsInHud, playerIndex)) {
     bar->setFillAmount(1.0f);
     bar->color = kGreen;
@@ -437,7 +438,9 @@ eng::Routine TDMManager::respawnEnemyTeamMemberCoroutine(int enemyIndex) {
   if (matchEnded) co_return;
   TDMPlayerInfo* record = at(enemyTeamInfoList, enemyIndex);
   eng::Transform* point = drawPoint(lahoreMode ? (enemySpawnPoints = chooseCandidates(kEnemyDrop)) : enemySpawnPoints);
-  if (record && point) spawnSoldier(enemy, *point, *record);
+  if (!record || !point) co_return;
+  spawnSoldier(enemy, *point, *record);
+  eng::Log::info("respawned " + record->myName);
 }
 
 void TDMManager::respawnPlayer() {
@@ -477,6 +480,8 @@ eng::Routine TDMManager::respawnPlayerCoroutine() {
 // --- the kill feed --------------------------------------------------------------
 
 void TDMManager::instantiatWhwElement(TDMPlayerInfo* killer, TDMPlayerInfo* victom, bool enemyKilled) {
+  eng::Log::info(fmt::format("kill feed: {} > {}{}", killer ? killer->myName : std::string(),
+                             victom ? victom->myName : std::string(), enemyKilled ? " (opponent down)" : ""));
   if (deviceinfo::deviceLevel <= 2) return;
   eng::Transform* grid = whwGrid.get();
   if (!grid || whwElement.empty()) return;
