@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/soldiers/TargetScript.h"
 #include "game/level/tdm/MakeItInvincible.h"
+#include "game/level/triggers/PlayerHitTriggerHandler.h"
 #include "game/level/tdm/TdmInfoContainer.h"
 #include "game/player/weapons/AmmoText.h"
 #include "game/player/body/CameraControl.h"
@@ -98,6 +99,7 @@ eng::GameObject& buildPlayerRig(eng::World& world) {
   body.addComponent<WorldRecenter>();
   body.addComponent<TdmInfoContainer>();
   body.addComponent<MakeItInvincible>().isPlayer = true;
+  body.addComponent<PlayerHitTriggerHandler>();
   // What enemy soldiers see and shoot at: the player is team 0, they are team 1.
   Marlowen::TargetScript& awareness = body.addComponent<Marlowen::TargetScript>();
   awareness.myTeamID = 0;
