@@ -81,6 +81,11 @@ void reportCost(const std::string& what, double seconds, double goalSeconds, int
                                 seconds < goalSeconds ? "within budget" : "OVER BUDGET"));
 }
 
+void reportSpeed(const std::string& what, double timesRealTime, double goalTimes) {
+  lines().push_back(fmt::format("{}: {:.0f}x real time on CPU time (goal >= {:.0f}x): {}", what, timesRealTime, goalTimes,
+                                timesRealTime >= goalTimes ? "within budget" : "OVER BUDGET"));
+}
+
 void printBudgets() {
   if (lines().empty()) return;
   std::printf("\nBudgets:\n");

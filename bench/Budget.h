@@ -38,6 +38,10 @@ double medianCpuSecondsPerCall(const std::function<void()>& work, int repetition
 void reportRatio(const std::string& what, const RatioRuns& runs, double goal);
 void reportCost(const std::string& what, double seconds, double goalSeconds, int repetitions);
 
+/// "...: 212x real time (goal >= 200x): within budget", for simulated
+/// seconds per CPU second.
+void reportSpeed(const std::string& what, double timesRealTime, double goalTimes);
+
 /// The budget lines gathered so far, printed at the end of the run.
 void printBudgets();
 

@@ -35,6 +35,8 @@ struct Match {
   double cpuSeconds = 0;
   double simulatedSeconds = 0;
   bool ended = false;
+  int alive_[2] = {0, 0};
+  int spawnsSeen_ = 0;
 
   Match() {
     eng::Log::setEnabled(false);
@@ -69,8 +71,17 @@ struct Match {
       pilot.afterFrame(world);
       const double spent = bench::threadCpuSeconds() - before;
       cpuSeconds += spent;
+      // The count of fighters is the benchmark's own look, outside the
+      // timing. A frame counts when all seven soldiers were already in the
+      // match two frames before (a soldier's spawn and its first frame are
+      // a spawn's cost, not the fight's).
       const TDMManager* match = TDMManager::Instance.get();
-      if (match && match->playStarted && !match->matchEnded && fighting() == 7) fightingFrames.push_back(spent);
+      const int now = match && match->playStarted && !match->matchEnded ? fighting() : 0;
+      if (now == 7 && alive_[0] == 7 && alive_[1] == 7 && spawnsSeen_ == match->spawnCount)
+        fightingFrames.push_back(spent);
+      alive_[0] = alive_[1];
+      alive_[1] = now;
+      spawnsSeen_ = match ? match->spawnCount : 0;
       if (match && match->matchResult != TDMManager::MatchResult::None) {
         ended = true;
         break;
@@ -82,34 +93,45 @@ struct Match {
 
 void BM_TdmBusiestFrame(benchmark::State& state) {
   for (auto _ : state) {
-    Match m;
-    m.play();
-    if (!m.ended) state.SkipWithError("the match did not end");
-    if (m.fightingFrames.empty()) state.SkipWithError("the seven soldiers were never all in the match");
-    const double busiest = m.fightingFrames.empty() ? 0 : *std::max_element(m.fightingFrames.begin(), m.fightingFrames.end());
-    state.counters["busiest_us"] = busiest * 1e6;
-    state.counters["median_us"] = bench::median(m.fightingFrames) * 1e6;
-    state.counters["fighting_frames"] = static_cast<double>(m.fightingFrames.size());
-    bench::reportCost("tdm 4v4 on map 1, the busiest frame with all eight fighting", busiest, 0.5e-3, 1);
+    // The busiest frame of each of three matches; the budget takes their
+    // median, so that a moment of the machine's own load in one run is not
+    // taken for the game's.
+    constexpr int kRuns = 3;
+    std::vector<double> busiest, medians;
+    for (int i = 0; i < kRuns; ++i) {
+      Match m;
+      m.play();
+      if (!m.ended || m.fightingFrames.empty()) {
+        state.SkipWithError("the match did not end, or the seven soldiers were never all in it");
+        return;
+      }
+      busiest.push_back(*std::max_element(m.fightingFrames.begin(), m.fightingFrames.end()));
+      medians.push_back(bench::median(m.fightingFrames));
+    }
+    const double frame = bench::median(busiest);
+    state.counters["busiest_us"] = frame * 1e6;
+    state.counters["median_us"] = bench::median(medians) * 1e6;
+    bench::reportCost("tdm 4v4 on map 1, the busiest frame with all eight fighting (median of 3 matches)", frame,
+                      0.5e-3, kRuns);
   }
 }
 BENCHMARK(BM_TdmBusiestFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_TdmWholeMatch(benchmark::State& state) {
   for (auto _ : state) {
-    Match m;
-    m.play();
-    if (!m.ended) state.SkipWithError("the match did not end");
-    const double speed = m.cpuSeconds > 0 ? m.simulatedSeconds / m.cpuSeconds : 0;
-    state.counters["simulated_s"] = m.simulatedSeconds;
+    std::vector<double> speeds;
+    double simulated = 0;
+    for (int i = 0; i < 3; ++i) {
+      Match m;
+      m.play();
+      if (!m.ended) state.SkipWithError("the match did not end");
+      simulated = m.simulatedSeconds;
+      speeds.push_back(m.cpuSeconds > 0 ? m.simulatedSeconds / m.cpuSeconds : 0);
+    }
+    const double speed = bench::median(speeds);
+    state.counters["simulated_s"] = simulated;
     state.counters["times_real_time"] = speed;
-    bench::RatioRuns runs;
-    // Reported as real time over simulated time, so the budget reads as a
-    // ratio to stay under: 1/200.
-    runs.ratios = {1.0 / speed};
-    runs.median = runs.ratios.front();
-    bench::reportRatio("tdm whole match on map 1, CPU time over simulated time (200x real time = 0.005x)", runs,
-                       1.0 / 200.0);
+    bench::reportSpeed("tdm whole match on map 1 (median of 3), simulated time over CPU time", speed, 200.0);
   }
 }
 BENCHMARK(BM_TdmWholeMatch)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -361,6 +361,7 @@ eng::Transform* TDMManager::drawPoint(const Points& candidates) {
 eng::GameObject* TDMManager::spawnSoldier(const std::string& templ, eng::Transform& point, TDMPlayerInfo& record) {
   eng::GameObject* soldier = world().instantiate(templ, point.position(), point.rotation());
   if (!soldier) return nullptr;
+  ++spawnCount;
   if (TdmInfoContainer* link = soldier->getComponent<TdmInfoContainer>()) link->tpi = &record;
   soldier->name = record.gameObject().name;
   if (templ == teamMate && record.index >= 0 && record.index < kSideSize - 1)

@@ -170,6 +170,8 @@ class TDMManager : public eng::Behaviour {
   /// How the match ended, once it has been counted as played.
   enum class MatchResult { None, Victory, Defeat };
   MatchResult matchResult = MatchResult::None;
+  /// Soldiers spawned in this match so far.
+  int spawnCount = 0;
   /// The authored lists were short and were padded at the start.
   bool setUpRefused = false;
 

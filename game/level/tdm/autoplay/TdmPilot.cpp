@@ -58,9 +58,14 @@ bool opponent(const Marlowen::HealthScript& s) {
   return s.isActiveAndEnabled() && !s.isdead && s.health > 0.0f && !s.gameObject().compareTag("Player");
 }
 
-eng::Vec3 aimPoint(const Marlowen::HealthScript& s) {
+eng::Transform* headOf(const Marlowen::HealthScript& s) {
   for (const Marlowen::HitBox* box : s.gameObject().getComponentsInChildren<Marlowen::HitBox>())
-    if (box->isHead) return box->transform().position() - eng::Vec3(0, TdmPilot::kChestBelowHead, 0);
+    if (box->isHead) return &box->transform();
+  return nullptr;
+}
+
+eng::Vec3 aimPoint(const Marlowen::HealthScript& s, const eng::Transform* head) {
+  if (head) return head->position() - eng::Vec3(0, TdmPilot::kChestBelowHead, 0);
   return s.transform().position() + eng::Vec3(0, 1.3f, 0);
 }
 
@@ -111,32 +116,53 @@ void TdmPilot::afterFrame(eng::World& world) {
   const eng::Vec3 eye = camera->transform().position();
   eng::LayerMask mask = eng::kDefaultRaycastLayers;
   for (int layer : kPlayerLayers) mask = mask.without(layer);
-  const Marlowen::HealthScript* seen = nullptr;
-  const Marlowen::HealthScript* nearest = nullptr;
+  // Lines of sight are tested every third frame; in between the pilot keeps
+  // to the opponent it saw last while it lives.
+  const bool lookAround = frame_++ % 3 == 0;
+  Marlowen::HealthScript* seen = nullptr;
+  Marlowen::HealthScript* nearest = nullptr;
   float seenDistance = std::numeric_limits<float>::max();
   float nearestDistance = seenDistance;
-  for (const Marlowen::HealthScript* s : world.findObjectsOfType<Marlowen::HealthScript>()) {
-    if (!opponent(*s)) continue;
-    const eng::Vec3 at = aimPoint(*s);
+  // The opponents are looked up a few times a second (a scan of every
+  // object each frame would cost more than the match itself).
+  if (rescan_-- <= 0) {
+    rescan_ = kRescanFrames;
+    soldiers_.clear();
+    for (Marlowen::HealthScript* s : world.findObjectsOfType<Marlowen::HealthScript>())
+      if (!s->gameObject().compareTag("Player")) soldiers_.push_back({s, headOf(*s)});
+  }
+  eng::Transform* seenHead = nullptr;
+  for (const Opponent& o : soldiers_) {
+    Marlowen::HealthScript* s = o.health.get();
+    if (!s || !opponent(*s)) continue;
+    const eng::Vec3 at = aimPoint(*s, o.head.get());
     const float d = eng::math::distance(eye, at);
     if (d < nearestDistance) {
       nearestDistance = d;
       nearest = s;
     }
-    if (d >= seenDistance) continue;
+    if (d >= seenDistance || !lookAround) continue;
     eng::RaycastHit hit;
     if (eng::Physics::raycast(eye, eng::math::normalized(at - eye), hit, d + 1.0f, mask,
                               eng::QueryTriggerInteraction::Ignore) &&
         soldierOf(*hit.collider) == s) {
       seenDistance = d;
       seen = s;
+      seenHead = o.head.get();
     }
   }
 
+  if (lookAround) {
+    lastSeen_ = {seen, seenHead};
+  } else if (Marlowen::HealthScript* kept = lastSeen_.health.get(); kept && opponent(*kept)) {
+    seen = kept;
+    seenHead = lastSeen_.head.get();
+    seenDistance = eng::math::distance(eye, aimPoint(*kept, seenHead));
+  }
   bool onTarget = false;
   if (seen) {
     hasCorner_ = false;
-    const eng::Vec2 want = yawPitch(aimPoint(*seen) - eye);
+    const eng::Vec2 want = yawPitch(aimPoint(*seen, seenHead) - eye);
     const eng::Vec2 have = yawPitch(camera->transform().forward());
     const float yawError = eng::math::deltaAngle(have.x, want.x);
     const float pitchError = want.y - have.y;

@@ -14,13 +14,19 @@
 // countdown, a respawn, the result screens).
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Object.h"
 #include "game/core/Autoplay.h"
 
 namespace eng {
+class Transform;
 class TouchControls;
 class World;
 }  // namespace eng
+namespace Marlowen {
+class HealthScript;
+}
 
 class TdmPilot : public autoplay::Pilot {
  public:
@@ -34,8 +40,9 @@ class TdmPilot : public autoplay::Pilot {
 
   static constexpr float kFireCone = 0.8f;
   static constexpr float kChestBelowHead = 0.4f;
-  /// Frames between path queries.
+  /// Frames between path queries, and between looks for the opponents.
   static constexpr int kRepathFrames = 30;
+  static constexpr int kRescanFrames = 15;
 
  private:
   void setAxis(eng::TouchControls& touch, const char* name, float value, float& last);
@@ -49,4 +56,12 @@ class TdmPilot : public autoplay::Pilot {
   int repath_ = 0;
   bool hasCorner_ = false;
   float cornerX_ = 0, cornerZ_ = 0;
+  int rescan_ = 0;
+  int frame_ = 0;
+  struct Opponent {
+    eng::Handle<Marlowen::HealthScript> health;
+    eng::Handle<eng::Transform> head;
+  };
+  Opponent lastSeen_;
+  std::vector<Opponent> soldiers_;
 };
