@@ -12,6 +12,7 @@
 #include "content/templates/TdmTemplate.h"
 #include "engine/nav/Map.h"
 #include "game/player/weapons/GunTable.h"
+#include "game/services/RewardTables.h"
 
 namespace content {
 namespace {
@@ -26,6 +27,7 @@ const std::map<std::string, Check, std::less<>>& tableChecks() {
   static const std::map<std::string, Check, std::less<>> checks{
       {"guns.json", [](const std::string& path) { return GunTable::load(path).error; }},
       {"range_props.json", [](const std::string& path) { return RangeProps::load(path).error; }},
+      {"rewards.json", [](const std::string& path) { return loadRewardTables(path).error; }},
       {"tdm_match.json", [](const std::string& path) { return TdmMatchLoad::load(path).error; }},
   };
   return checks;
