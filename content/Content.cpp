@@ -66,6 +66,8 @@ void registerAll(eng::World& world) {
   scenes.add(kMenuReturnTestScene, buildMenuReturnTest);                                     // 19
   // The classic waves and the level's end with test soldiers.
   scenes.add(kClassicWavesTestScene, buildClassicWavesTest);                                 // 20
+  // A team-deathmatch match on map 1, reached as from the map list.
+  scenes.add(kTdmMatchTestScene, buildTdmMatchTest);
 
   registerClassicAutoplay();
   registerTdm(world);

@@ -26,12 +26,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Loading.h"
+#include "game/core/PlayerPrefManager.h"
 #include "game/level/entry/LevelStartActionCam.h"
 #include "game/level/entry/LevelsOrganizer.h"
 #include "game/level/soldiers/ControllerScript.h"
 #include "game/level/soldiers/CoverNodeScript.h"
 #include "game/level/tdm/TdmMatchTimer.h"
 #include "game/level/waves/EnemySpawner.h"
+#include "game/menus/LevelSelectionHandlerV2.h"
 
 namespace content {
 namespace {
@@ -152,6 +154,15 @@ void buildTdmMap(World& world, int map) {
   for (eng::Transform* point : group(built, mapFile, "playerStarts").children()) record.playerPositions.emplace_back(point);
   record.aISpawnPoints = {&group(built, mapFile, "spawnPoints")};
   record.startCutSceneCam = &introRig(world, starts.front());
+}
+
+void buildTdmMatchTest(World& world) {
+  addPersistentObjects(world);
+  addMainCamera(world);
+  LevelSelectionHandlerV2::modeSelected = 2;
+  LevelSelectionHandlerV2::levelSelected = 1;
+  PlayerPrefManager::saveCurrentLevelTDM(0);
+  world.loadScene(kLoadingScene);
 }
 
 }  // namespace content

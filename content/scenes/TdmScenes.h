@@ -16,6 +16,11 @@ namespace content {
 /// Map 1 to 4.
 void buildTdmMap(eng::World& world, int map);
 
+/// A test scene: opened directly, it leaves for map 1 as the map list's play
+/// button would (mode 2, map choice 0, then the loading scene).
+inline constexpr const char* kTdmMatchTestScene = "TDM Match Test";
+void buildTdmMatchTest(eng::World& world);
+
 /// Defines the match templates and registers "tdm" with the program's
 /// --autoplay (tdm:1 to tdm:4, the map).
 void registerTdm(eng::World& world);
