@@ -18,6 +18,7 @@
 #include "engine/data/DataRecord.h"
 #include "engine/render/Dissolve.h"
 #include "engine/render/HudNavigation.h"
+#include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -31,6 +32,7 @@
 #include "game/level/tdm/TDMManager.h"
 #include "game/level/tdm/TDMPlayerInfo.h"
 #include "game/level/tdm/TdmInfoContainer.h"
+#include "game/level/tdm/TeamOutline.h"
 
 namespace content {
 namespace {
@@ -241,6 +243,10 @@ GameObject& buildSideSoldier(World& w, bool teamMate) {
     awareness->alliedTeamsIDs = {awareness->myTeamID};
     awareness->enemyTeamsIDs = {teamMate ? 1 : 0};
   }
+  // The side's outline, set up when the soldier wakes (tag first: it picks the fill).
+  if (teamMate) soldier->tag = "Player";
+  soldier->addComponent<eng::Outline>().setEnabled(false);
+  soldier->addComponent<TeamOutline>();
   MakeItInvincible& protection = soldier->addComponent<MakeItInvincible>();
   protection.isEnemy = !teamMate;
   if (eng::Transform* body = soldier->transform().find("Body")) {
@@ -249,7 +255,6 @@ GameObject& buildSideSoldier(World& w, bool teamMate) {
     protection.TargetForDesolveEffect = &body->gameObject();
   }
   if (!teamMate) return *soldier;
-  soldier->tag = "Player";
   // The player's aim assist pulls toward opponents only.
   if (eng::Transform* aim = soldier->transform().find("Aim Point")) aim->gameObject().setActive(false);
   TdmInfoContainer* link = soldier->getComponent<TdmInfoContainer>();
