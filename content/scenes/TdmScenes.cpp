@@ -32,6 +32,7 @@
 #include "game/level/soldiers/ControllerScript.h"
 #include "game/level/soldiers/CoverNodeScript.h"
 #include "game/level/tdm/TdmMatchTimer.h"
+#include "game/level/triggers/Movement.h"
 #include "game/level/waves/EnemySpawner.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 
@@ -143,6 +144,18 @@ void buildTdmMap(World& world, int map) {
   GameObject& environment = world.create("TDM Environment");
   environment.setActive(false);
   world.create("Team Base Flags", &environment.transform());
+
+  // The docks' patrol boat passes beyond the quay wall, round and round.
+  if (map == 3) {
+    GameObject& home = world.create("Patrol Boat Home");
+    home.transform().setPositionAndRotation({-60, 0, 44}, eng::math::euler(0.0f, 90.0f, 0.0f));
+    GameObject& boat = world.create("Patrol Boat");
+    boat.transform().setPositionAndRotation(home.transform().position(), home.transform().rotation());
+    Movement& sail = boat.addComponent<Movement>();
+    sail.speed = 4.0f;
+    sail.loop = true;
+    sail.initialPoint = &home.transform();
+  }
 
   LevelsOrganizer& organizer = world.create("LevelsOrganizer").addComponent<LevelsOrganizer>();
   organizer.enemySpawner = &organizer.gameObject().addComponent<EnemySpawner>();
