@@ -528,4 +528,9 @@ void TDMManager::followTeamMateHealth() {
     bar->setFillAmount(fill);
     bar->color = fill > 0.7f ? kGreen : fill > 0.2f ? kOrange : kRed;
   }
+  // The player's bar, the last, follows the player's health.
+  const AccessibleObjectsHandler* h = hub();
+  const FPSPlayer* player = h ? h->playerData.fpsPlayerScript.get() : nullptr;
+  if (eng::Image* bar = at(teammateHealthsInHud, kSideSize - 1); bar && player && player->maximumHitPoints > 0.0f)
+    bar->setFillAmount(player->hitPoints / player->maximumHitPoints);
 }

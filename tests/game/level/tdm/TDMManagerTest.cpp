@@ -226,3 +226,22 @@ TEST(TDMManagerHud, two_kills_within_2_s_show_the_second_count_for_a_full_2_s) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TDMManagerHud, the_player_s_bar_follows_the_player_s_health_and_refills_on_respawn) {
+  tdm_test::TdmFixture f;
+  f.start();
+  f.player->maximumHitPoints = 1500.0f;
+  f.player->hitPoints = 750.0f;
+  f.h.frames(1);
+  EXPECT_FLOAT_EQ(f.match->teammateHealthsInHud[3]->fillAmount(), 0.5f);
+  f.player->hitPoints = 0.0f;
+  f.h.frames(1);
+  EXPECT_FLOAT_EQ(f.match->teammateHealthsInHud[3]->fillAmount(), 0.0f);
+  f.match->respawnPlayer();
+  f.h.seconds(2.1);
+  EXPECT_FLOAT_EQ(f.match->teammateHealthsInHud[3]->fillAmount(), 1.0f);
+}
+
+}  // namespace
