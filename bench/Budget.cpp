@@ -81,9 +81,10 @@ void reportCost(const std::string& what, double seconds, double goalSeconds, int
                                 seconds < goalSeconds ? "within budget" : "OVER BUDGET"));
 }
 
-void reportSpeed(const std::string& what, double timesRealTime, double goalTimes) {
-  lines().push_back(fmt::format("{}: {:.0f}x real time on CPU time (goal >= {:.0f}x): {}", what, timesRealTime, goalTimes,
-                                timesRealTime >= goalTimes ? "within budget" : "OVER BUDGET"));
+void reportSpeed(const std::string& what, double timesRealTime, double goal, int repetitions) {
+  lines().push_back(fmt::format("{}: median {:.0f}x real time of {} runs on CPU time (goal >= {:.0f}x): {}", what,
+                                timesRealTime, repetitions, goal,
+                                timesRealTime >= goal ? "within budget" : "OVER BUDGET"));
 }
 
 void printBudgets() {

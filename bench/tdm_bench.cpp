@@ -131,7 +131,7 @@ void BM_TdmWholeMatch(benchmark::State& state) {
     const double speed = bench::median(speeds);
     state.counters["simulated_s"] = simulated;
     state.counters["times_real_time"] = speed;
-    bench::reportSpeed("tdm whole match on map 1 (median of 3), simulated time over CPU time", speed, 200.0);
+    bench::reportSpeed("tdm whole match on map 1, simulated time over CPU time", speed, 200.0, 3);
   }
 }
 BENCHMARK(BM_TdmWholeMatch)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
+#include "game/boss/flow/LevelSelection.h"
 #include "game/core/AdsAdopter.h"
 #include "game/core/CalculateFPS.h"
 #include "game/core/CheckMemory.h"
@@ -106,6 +107,7 @@ void resetMenusAndLevel() {
   SniperModeManager::zoomSliderTutorialDone = false;
   BossModeOrganizer::bossModePaused = BossModeOrganizer::bossModeStopped = false;
   MakeItInvincible::playerUndessolveTime = 6.5f;
+  LevelSelection::levelNumb = 0;
 }
 
 void resetPlayer() {
