@@ -18,9 +18,11 @@
 #include "content/scenes/SoldierTestScene.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/BossGunTemplate.h"
+#include "content/scenes/TdmScenes.h"
 #include "content/templates/GamePlayTemplate.h"
 #include "content/templates/PlayerRig.h"
 #include "content/templates/RangeProps.h"
+#include "content/templates/TdmTemplate.h"
 #include "engine/core/World.h"
 #include "engine/kits/Settings.h"
 
@@ -55,7 +57,7 @@ void registerAll(eng::World& world) {
   scenes.add(kLoadingScene, buildLoadingScene);                                              // 4
   scenes.add(kClassicScene, buildClassicScene);                                              // 5
   for (int map = 1; map <= 4; ++map)                                                         // 6-9
-    scenes.add("TDM Map " + std::to_string(map), buildPlaceholderScene);
+    scenes.add(kTdmMapNames[map - 1], [map](eng::World& w) { buildTdmMap(w, map); });
   scenes.add(kSniperScene, buildSniperScene);                                                // 10
   scenes.add(kAdsScene, buildAdsScene);                                                      // 11
   scenes.add(kBossLevelScene, buildBossScene);                                               // 12
@@ -80,9 +82,12 @@ void registerAll(eng::World& world) {
   scenes.add(kBossLevelTestScene, buildBossLevelTest);                                       // 23
   // The boss-mode player station with its launchers on a range.
   scenes.add(kBossGunRangeScene, buildBossGunRange);                                         // 24
+  // A team-deathmatch match on map 1, reached as from the map list.
+  scenes.add(kTdmMatchTestScene, buildTdmMatchTest);                                         // 25
 
   registerClassicAutoplay();
   registerSniperAutoplay();
+  registerTdm(world);
 
 }
 

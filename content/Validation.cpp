@@ -14,6 +14,7 @@
 #include "content/scenes/SniperLevelTable.h"
 #include "content/templates/RangeProps.h"
 #include "content/templates/SoldierTemplate.h"
+#include "content/templates/TdmTemplate.h"
 #include "engine/nav/Map.h"
 #include "game/player/weapons/GunTable.h"
 #include "game/services/RewardTables.h"
@@ -37,6 +38,7 @@ const std::map<std::string, Check, std::less<>>& tableChecks() {
       {"soldier.json", soldierTuningError},
       {"rewards.json", [](const std::string& path) { return loadRewardTables(path).error; }},
       {"sniper_levels.json", [](const std::string& path) { return SniperLevelTable::load(path).error; }},
+      {"tdm_match.json", [](const std::string& path) { return TdmMatchLoad::load(path).error; }},
   };
   return checks;
 }

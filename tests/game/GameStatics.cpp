@@ -21,6 +21,7 @@
 #include "game/level/sniper/ChallengeController.h"
 #include "game/level/sniper/ObjectiveController.h"
 #include "game/level/sniper/SniperModeManager.h"
+#include "game/level/tdm/MakeItInvincible.h"
 #include "game/level/waves/EnemySpawner.h"
 #include "game/menus/CheckTutorial.h"
 #include "game/menus/GunSelectionManager.h"
@@ -110,6 +111,7 @@ void resetMenusAndLevel() {
   ObjectiveController::briefingWaitRunning = false;
   ChallengeController::resetStatics();
   BossModeOrganizer::bossModePaused = BossModeOrganizer::bossModeStopped = false;
+  MakeItInvincible::playerUndessolveTime = 6.5f;
   LevelSelection::levelNumb = 0;
   PlayerWapon::FOV = false;
   PlayerWapon::damage = 15;

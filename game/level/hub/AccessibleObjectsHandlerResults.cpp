@@ -34,6 +34,7 @@
 #include "game/level/sniper/SniperModeManager.h"
 #include "game/level/soldiers/BaseScript.h"
 #include "game/level/soldiers/HealthScript.h"
+#include "game/level/tdm/BadgesActivater.h"
 #include "game/level/tdm/TDMManager.h"
 #include "game/level/tdm/TDMPlayerInfo.h"
 #include "game/level/waves/EnemySpawner.h"
@@ -250,13 +251,13 @@ void AccessibleObjectsHandler::postKillMode2(bool isHeadShot, bool wasEnemy, int
         // Only the player's own kills show the kill display and badges.
         if (victim->lastBulletFromIndex == static_cast<int>(tdm->playerTeamInfoList.size()) - 1) {
           tdm->call("playkillsDisplayMethod", killer->kills);
-          // The kill badges join with the match's HUD; the draw is made here.
           if (deviceinfo::deviceLevel > 3 && eng::Random::range(0, 5) >= 2)
-            eng::Log::info("tdm: a kill badge is due (no badge activator in this build)");
+            if (BadgesActivater* badges = tdm->badgeActivater.get()) badges->activateRandomBadgeMethod();
         }
-        eng::Log::info(fmt::format("tdm live score {}: {}", victim->lastBulletFromIndex,
-                                   killer->kills > 1 ? std::to_string(killer->kills) + " KILLS"
-                                                     : std::to_string(killer->kills) + " KILL"));
+        const std::string live = std::to_string(killer->kills) + (killer->kills > 1 ? " KILLS" : " KILL");
+        const int slot = victim->lastBulletFromIndex;
+        if (slot < static_cast<int>(tdm->playerTeamLiveScores.size()))
+          if (eng::Text* t = tdm->playerTeamLiveScores[static_cast<size_t>(slot)].get()) t->text = live;
       }
       if (tdm->enemyDeathCount == tdm->TargetKills) tdm->call("ActivateFailedCompletePanel", true);
     } else {
