@@ -275,6 +275,9 @@ Runner::Verdict Runner::runAutoplay() {
                       world_->time().unscaledTime,
                       mode->pilot ? "the pilot plays" : fmt::format("{} has no pilot yet: the player stands", choice.mode));
   autoplay_->begin();
+  if (autoplay_->inMenus())
+    out_ << fmt::format("autoplay: {} level {}: the route goes through the menus, as a player taps\n", choice.mode,
+                        choice.level);
   while (stepOne()) {
     const autoplay::Result result = autoplay_->afterFrame();
     if (!options_.trace && autoplay_->condensedChanged() && autoplay_->lastProgress())

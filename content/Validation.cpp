@@ -10,6 +10,7 @@
 
 #include "content/templates/RangeProps.h"
 #include "engine/nav/Map.h"
+#include "game/menus/shop/GunShopTable.h"
 #include "game/player/weapons/GunTable.h"
 
 namespace content {
@@ -23,7 +24,11 @@ using Check = std::function<std::string(const std::string& path)>;
 
 const std::map<std::string, Check, std::less<>>& tableChecks() {
   static const std::map<std::string, Check, std::less<>> checks{
-      {"guns.json", [](const std::string& path) { return GunTable::load(path).error; }},
+      {"guns.json",
+       [](const std::string& path) {
+         std::string error = GunTable::load(path).error;
+         return error.empty() ? GunShopTable::load(path).error : error;
+       }},
       {"range_props.json", [](const std::string& path) { return RangeProps::load(path).error; }},
   };
   return checks;

@@ -11,6 +11,7 @@
 
 #include "app/Runner.h"
 #include "content/Content.h"
+#include "content/scenes/MenuNames.h"
 #include "engine/core/Behaviour.h"
 #include "engine/input/TouchControls.h"
 #include "engine/prefs/Prefs.h"
@@ -112,6 +113,8 @@ class AutoplayRuns : public RunFixture {
 
   /// The mode the run finds registered; none: no mode at all.
   std::optional<autoplay::Mode> mode;
+  /// The game's trips through the menus are registered too.
+  bool withMenuTrips = false;
 
   RunResult play(Options o, const char* choice = "classic:1") {
     const std::string text(choice);
@@ -124,6 +127,7 @@ class AutoplayRuns : public RunFixture {
       world.buildList().add(kLevelScene, [](eng::World& w) { w.create("Targets").addComponent<TargetLevel>(); });
       autoplay::clearModes();
       if (mode) autoplay::registerMode(*mode);
+      if (withMenuTrips) content::registerMenuTrips();
     });
     RunResult r;
     r.exitCode = runner.run();
@@ -228,6 +232,33 @@ TEST_F(AutoplayRuns, a_level_outside_the_registered_range_is_refused_after_the_s
   EXPECT_EQ(r.exitCode, 2) << r.output;
   EXPECT_THAT(r.output, HasSubstr("--autoplay classic:7: classic has levels 1 to 5"));
   EXPECT_THAT(r.output, Not(HasSubstr(" Autoplay Test Level\n")));
+}
+
+// The game's own menus: Next on the main screen, Next on the gun screen, the
+// classic card, Next, the level and Play, each tapped a moment after it can
+// be; the level chosen is the one the run plays, and the direct route is
+// never taken.
+TEST_F(AutoplayRuns, a_mode_with_a_menu_trip_reaches_its_level_through_the_menus) {
+  autoplay::Mode trip = classic(false);
+  trip.route = [](eng::World&, int) { ADD_FAILURE() << "the direct route was taken"; };
+  trip.result = [](eng::World& world) {
+    return world.activeScene().name == "Map_v2_" ? autoplay::Result::Won : autoplay::Result::None;
+  };
+  mode = trip;
+  withMenuTrips = true;
+  const RunResult r = play(options(), "classic:3");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("classic level 3: the route goes through the menus"));
+  std::string taps;
+  std::istringstream lines(r.output);
+  for (std::string line; std::getline(lines, line);)
+    if (const auto at = line.find("input click "); at != std::string::npos) taps += line.substr(at + 12) + "; ";
+  EXPECT_EQ(taps,
+            "AcceptButton (autopilot); Menu Next (autopilot); Gun Next (autopilot); Classic Mode (autopilot); "
+            "Mode Next (autopilot); 3 (autopilot); Play Level (autopilot); ");
+  EXPECT_THAT(r.output, HasSubstr("3 \"Guns And Inapps\""));
+  EXPECT_THAT(r.output, HasSubstr("11 \"Ads Scene\", 4 \"GamePlayData Loading Scene\", 5 \"Map_v2_\""));
+  EXPECT_THAT(r.output, HasSubstr("\"MaxLevelCleared_Mode_1\" int 3"));
 }
 
 }  // namespace
