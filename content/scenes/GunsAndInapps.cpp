@@ -165,6 +165,11 @@ void GunScreenBuilder::screen(eng::GameObject& c) {
   // The onboarding's offer of gun 3, shown while "GunPurchaseOnBoarding" is 0.
   eng::GameObject& tutorial = image("Gun Tutorial Panel", c).gameObject();
   text("Gun Tutorial Text", tutorial, "Buy a new gun with your coins!");
+  // Its button only puts the panel away, as the scene's own binding would.
+  eng::Handle<eng::GameObject> panel(&tutorial);
+  button("Gun Tutorial OK", tutorial).onClick.addListener([panel] {
+    if (eng::GameObject* p = panel.get()) p->setActive(false);
+  });
   tutorial.setActive(false);
   shop->tutorialOnBoardingPanel = &tutorial;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,7 @@
 #include "game/menus/GunSelectionManager.h"
 #include "game/menus/UIHandlerV2.h"
 #include "game/menus/shop/PurchaseAbleItem.h"
+#include "game/services/AdsOptimizationHandling.h"
 #include "tests/support/SimHarness.h"
 
 namespace {
@@ -263,6 +265,17 @@ TEST(GunSelection, next_leads_to_the_mode_screen_and_back_to_the_main_menu) {
     EXPECT_EQ(s.h.world().activeScene().buildIndex, 2) << c.after;
     EXPECT_EQ(UIHandlerV2::_currentScreen, c.after);
   }
+}
+
+TEST(GunSelection, a_full_screen_advert_switches_the_gun_screens_cameras_off_and_on) {
+  GunScreen s;
+  s.open();
+  eng::Camera& camera = s.h.world().create("Camera").addComponent<eng::Camera>();
+  s.shop->allCameras = {&camera};
+  AdsOptimizationHandling::SetGamePlayCameraStatus(false);
+  EXPECT_FALSE(camera.enabled());
+  AdsOptimizationHandling::SetGamePlayCameraStatus(true);
+  EXPECT_TRUE(camera.enabled());
 }
 
 TEST(GunSelection, optional_effects_follow_the_device_tier_and_the_switch) {
