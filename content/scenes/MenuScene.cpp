@@ -23,6 +23,7 @@
 #include "game/menus/StickWithItUI.h"
 #include "game/menus/UIAnimationHandler.h"
 #include "game/menus/UIHandlerV2.h"
+#include "game/menus/preview/GunsRotate.h"
 #include "game/menus/rate/Rate.h"
 #include "game/menus/shop/GunShopTable.h"
 #include "game/menus/shop/PurchaseAbleItem.h"
@@ -470,8 +471,10 @@ void MenuBuilder::specBars(eng::GameObject& c) {
   bar("Range", b.rangeBar, b.rangeText);
   bar("Mag Size", b.magSizeBar, b.magSizeText);
   bar("Weight", b.weightBar, b.weightText);
-  // The menu's gun showcase shows the specs of the gun on display.
-  button("Menu Gun Showcase", specs).onClick.bind(*menu, "SpecsHandler", 1);
+  // The menu's gun showcase: the gun on display spins, and a tap shows its specs.
+  eng::Button& showcase = button("Menu Gun Showcase", specs);
+  showcase.onClick.bind(*menu, "SpecsHandler", 1);
+  w.create("FN Scar Model", &showcase.transform()).addComponent<GunsRotate>();
 }
 
 // The outward buttons: store pages, share, cross-promotion and the menu's
