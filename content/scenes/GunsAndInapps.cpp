@@ -151,7 +151,6 @@ void GunScreenBuilder::screen(eng::GameObject& c) {
   eng::GameObject& centre = node("Gun Center", &c);
   shop->gunCenter = rect(centre);
   shop->gunNameText = &text("Gun Name", centre, "");
-  shop->priceText = &text("Gun Price", centre, "");
   eng::GameObject& locked = image("Gun Locked", centre).gameObject();
   locked.setActive(false);
   shop->lockedImage = &locked;
@@ -160,6 +159,8 @@ void GunScreenBuilder::screen(eng::GameObject& c) {
   eng::GameObject& bottom = slidingGroup("Gun Bottom", c, {0, kDownOut});
   shop->gunBottom = rect(bottom);
   shop->buyButton = &button(kGunBuyButton, bottom, "Buy").gameObject();
+  // The price is shown on the buy button, and goes with it for an owned gun.
+  shop->priceText = &text("Gun Price", *shop->buyButton.get(), "");
   shop->nextButton = &button(kGunNextButton, bottom, "GunSelectionNext").gameObject();
 
   // The onboarding's offer of gun 3, shown while "GunPurchaseOnBoarding" is 0.
@@ -209,7 +210,8 @@ void GunScreenBuilder::models(eng::GameObject& c) {
     item.purchaseableWithCash = record.purchaseableWithCash;
     item.item_Price = record.item_Price;
     item.purchaseString = record.purchaseString;
-    gun.setActive(false);
+    // The first gun's model is out until the selector shows another.
+    gun.setActive(shop->purchaseable_Items.empty());
     shop->purchaseable_Items.push_back(&item);
   }
 }

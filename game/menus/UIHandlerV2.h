@@ -19,7 +19,13 @@
 // "StartGame", "setModeButtons", "selectMode" (mode), "GameQuit",
 // "disableCustomUISettingPanel", "protectVulnerableButtons", and the empty
 // "INClickVol", "GunCustomizationHandler", "StartSoundsCheck", "ClickSFX",
-// "ShadowsHandler", "provideResourcesForTesting".
+// "ShadowsHandler", "provideResourcesForTesting"; the coin extras and spec
+// bars (UIHandlerV2Extras.cpp): "ExtrasObjectsUIHandler" (product),
+// "BuyExtraProducts", "GiveReward", "LessCashWatchVideoReward",
+// "SpecsHandler" (gun); the links and menu adverts (UIHandlerV2Links.cpp):
+// "UrlHandler" (button name), "cpLinkOpening", "RewardedVideo",
+// "showRewardedVideo" (kind), "LessCashWatchVideo", "showInterstitialAd",
+// "CheckInterstitialInit", "showMorePanel", "showRateUs", "hideRateUs".
 
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -14,8 +15,12 @@
 #include "content/scenes/MenuNames.h"
 #include "engine/core/Behaviour.h"
 #include "engine/input/TouchControls.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/Autoplay.h"
+#include "game/menus/GunSelectionManager.h"
+#include "game/menus/LevelSelectionHandlerV2.h"
+#include "game/menus/UIHandlerV2.h"
 #include "tests/app/RunFixture.h"
 
 namespace app::test {
@@ -108,6 +113,13 @@ class AutoplayRuns : public RunFixture {
   AutoplayRuns() {
     autoplay::clearModes();
     TargetLevel::reset();
+    // The menus' hand-over statics as a fresh program has them: an earlier
+    // run in this process left them at its level.
+    UIHandlerV2::_currentScreen = "MAIN_MENU";
+    LevelSelectionHandlerV2::modeSelected = 1;
+    LevelSelectionHandlerV2::levelSelected = 0;
+    GunSelectionManager::weaponSelected = 1;
+    GunSelectionManager::rewardedVideoLoadAttemptDone = false;
   }
   ~AutoplayRuns() override { autoplay::clearModes(); }
 
@@ -259,6 +271,30 @@ TEST_F(AutoplayRuns, a_mode_with_a_menu_trip_reaches_its_level_through_the_menus
   EXPECT_THAT(r.output, HasSubstr("3 \"Guns And Inapps\""));
   EXPECT_THAT(r.output, HasSubstr("11 \"Ads Scene\", 4 \"GamePlayData Loading Scene\", 5 \"Map_v2_\""));
   EXPECT_THAT(r.output, HasSubstr("\"MaxLevelCleared_Mode_1\" int 3"));
+}
+
+// A gun screen that opens on a locked gun hides its Next: the run steps left
+// to the last owned gun, as a player would, and goes on from there.
+TEST_F(AutoplayRuns, the_menu_trip_steps_past_a_locked_gun_to_reach_the_gun_screens_next) {
+  std::filesystem::create_directories(dataDir());
+  eng::PrefStore::open(dataDir() / "prefs.sqlite")->setInt("LastSelectedGun", 4);
+  autoplay::Mode trip = classic(false);
+  trip.route = [](eng::World&, int) { ADD_FAILURE() << "the direct route was taken"; };
+  trip.result = [](eng::World& world) {
+    return world.activeScene().name == "Map_v2_" ? autoplay::Result::Won : autoplay::Result::None;
+  };
+  mode = trip;
+  withMenuTrips = true;
+  const RunResult r = play(options(), "classic:1");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("Menu Next (autopilot)\n"));
+  size_t lefts = 0;
+  for (size_t at = r.output.find("click Gun Left (autopilot)"); at != std::string::npos;
+       at = r.output.find("click Gun Left (autopilot)", at + 1))
+    ++lefts;
+  EXPECT_EQ(lefts, 3u) << "from gun 4 back to gun 1, the last owned";
+  EXPECT_LT(r.output.find("click Gun Left"), r.output.find("click Gun Next"));
+  EXPECT_THAT(r.output, HasSubstr("5 \"Map_v2_\""));
 }
 
 }  // namespace
