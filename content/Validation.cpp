@@ -12,6 +12,7 @@
 #include "engine/nav/Map.h"
 #include "game/menus/shop/GunShopTable.h"
 #include "game/player/weapons/GunTable.h"
+#include "game/services/RewardTables.h"
 
 namespace content {
 namespace {
@@ -30,6 +31,7 @@ const std::map<std::string, Check, std::less<>>& tableChecks() {
          return error.empty() ? GunShopTable::load(path).error : error;
        }},
       {"range_props.json", [](const std::string& path) { return RangeProps::load(path).error; }},
+      {"rewards.json", [](const std::string& path) { return loadRewardTables(path).error; }},
   };
   return checks;
 }

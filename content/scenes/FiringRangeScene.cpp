@@ -13,12 +13,14 @@
 #include "content/templates/PoolTemplates.h"
 #include "content/templates/RangeProps.h"
 #include "content/templates/RangeTemplates.h"
+#include "content/templates/SoldierTemplate.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchControls.h"
 #include "engine/nav/Map.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -29,8 +31,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/deviceinfo.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/soldiers/BaseScript.h"
+#include "game/level/soldiers/GunScript.h"
+#include "game/level/soldiers/HealthScript.h"
 #include "game/player/weapons/AmmoPickup.h"
 #include "game/player/props/AppleFall.h"
 #include "game/player/props/BreakableObject.h"
@@ -149,6 +155,7 @@ class RangeProbe : public eng::Behaviour {
   eng::Handle<MineExplosion> mine;
   eng::Handle<AppleFall> apple;
   eng::Handle<CharacterDamage> character;
+  eng::Handle<Marlowen::HealthScript> soldier;
   eng::Handle<FPSPlayer> player;
   eng::Handle<PlayerWeapons> inventory;
   eng::Handle<WeaponEffects> effects;
@@ -179,11 +186,18 @@ class RangeProbe : public eng::Behaviour {
       characterSeen_ = false;
       eng::Log::info("range: Package Character died");
     }
+    if (const Marlowen::HealthScript* s = soldier.get()) {
+      noteValue("soldier", std::lround(std::max(0.0f, s->health)), "range: Soldier health {}");
+      note("soldier dead", s->isdead ? 1 : 0, "range: Soldier died");
+    }
     if (const FPSPlayer* p = player.get()) noteValue("player", std::lround(p->hitPoints), "range: player health {}");
     if (const PlayerWeapons* w = inventory.get())
-      if (const WeaponBehavior* gun = w->CurrentWeaponBehaviorComponent.get())
+      if (const WeaponBehavior* gun = w->CurrentWeaponBehaviorComponent.get()) {
+        if (gun->gameObject().name != holding_ && !quiet_) eng::Log::info("range: holding " + gun->gameObject().name);
+        holding_ = gun->gameObject().name;
         noteValue("reserve " + gun->gameObject().name, gun->ammo,
                   fmt::format("range: {} reserve {{}}", gun->gameObject().name));
+      }
     watchGrenades();
     for (const eng::Handle<eng::ParticleSystem>& impact : impacts) {
       const eng::ParticleSystem* ps = impact.get();
@@ -247,6 +261,7 @@ class RangeProbe : public eng::Behaviour {
   bool barrelSeen_ = false;
   bool characterSeen_ = false;
   int grenadesGoneOff_ = 0;
+  std::string holding_;
   std::map<std::string, long> values_;
   std::map<std::string, int> seen_;
   std::map<const eng::ParticleSystem*, int> impactParticles_;
@@ -273,6 +288,7 @@ void buildFiringRange(eng::World& world) {
   RangePropsLoad props = RangeProps::load(propsFile);
   if (!props.props) throw std::runtime_error(props.error);
   defineRangeTemplates(world, *props.props);
+  defineSoldierTemplates(world);
 
   const std::string mapFile = std::string(QM_CONTENT_DIR) + "/maps/firing_range.json";
   eng::MapLoad load = eng::Map::load(mapFile);
@@ -301,6 +317,9 @@ void buildFiringRange(eng::World& world) {
   copy->setActive(true);
   hub.enableHud(true);
   if (PlayerWeapons* inventory = weapons.getComponent<PlayerWeapons>()) inventory->GiveAllWeaponsAndAmmo();
+  // Every gun is owned, so the swap control cycles through all of them.
+  hub.unlockedGuns.clear();
+  for (size_t gun = 0; gun < PrefKeys::gunKeys.size(); ++gun) hub.unlockedGuns.push_back(static_cast<int>(gun));
 
   // The lanes.
   RangeProbe& probe = world.create("Range Probe").addComponent<RangeProbe>();
@@ -317,6 +336,17 @@ void buildFiringRange(eng::World& world) {
   probe.mine = place(world, range::kMine, {27.5f, 0.3f, 6}).getComponent<MineExplosion>();
   eng::GameObject& ammo = place(world, range::kAmmoBox, {38.6f, 0.3f, 1.5f});
   probe.character = place(world, range::kCharacter, {48, 0, 10}).getComponent<CharacterDamage>();
+  // A soldier standing still with its brain and gun asleep, and the health
+  // of ten, so a shot shows what it takes off and the shotgun's instant kill
+  // shows as a kill.
+  eng::GameObject& soldier = place(world, kSoldierTemplate, {70, 1.0f, 4}, "Range Soldier");
+  soldier.transform().setRotation(eng::math::euler(0.0f, 180.0f, 0.0f));
+  if (eng::NavMeshAgent* agent = soldier.getComponent<eng::NavMeshAgent>()) agent->setEnabled(false);
+  if (Marlowen::BaseScript* brain = soldier.getComponent<Marlowen::BaseScript>()) brain->setEnabled(false);
+  if (Marlowen::GunScript* gun = soldier.getComponent<Marlowen::GunScript>()) gun->setEnabled(false);
+  Marlowen::HealthScript& soldierHealth = *soldier.getComponent<Marlowen::HealthScript>();
+  soldierHealth.health = 1000.0f;
+  probe.soldier = &soldierHealth;
 
   // The ammunition box's pick-up binding: a HUD button.
   eng::GameObject& canvas = world.create("Range Canvas");

@@ -2,6 +2,7 @@
 
 #include "content/scenes/ClassicLevelTable.h"
 #include "content/scenes/MenuNames.h"
+#include "content/scenes/MenuRewardsPanels.h"
 #include "content/scenes/StartupScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -158,6 +159,7 @@ void MenuBuilder::build() {
   eng::GameObject& daily = node("Daily Rewards", &menu->dailyRewardCanvas->gameObject());
   daily.addComponent<eng::Image>().sprite = "DailyRewards";
   menu->dailyRewardGameObject = &daily;
+  addMenuRewardsPanels(w, *menu);
 
   // The dark fade before the gun screen loads, over every screen.
   eng::Canvas& fadeCanvas = canvas("Fade Canvas", 5);

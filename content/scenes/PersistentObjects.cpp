@@ -18,6 +18,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/DontDest.h"
 #include "game/core/GameMixers.h"
+#include "game/services/AdsCallingManager.h"
 #include "game/services/AdsOptimizationHandling.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/AppsFlyerManager.h"
@@ -169,6 +170,11 @@ void addAdvertising(eng::World& w) {
   optimization.afterAdDelayLoading = &cover;
 
   w.create("FireBaseInitialization").addComponent<FireBaseInitialization>();
+
+  // Only a device that is not weak switches the advertising object on.
+  root.setActive(false);
+  AdsCallingManager& gate = w.create("AdsCallingManager").addComponent<AdsCallingManager>();
+  gate.adsHandler = &root;
 }
 
 }  // namespace

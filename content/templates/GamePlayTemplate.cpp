@@ -375,6 +375,11 @@ void buildPanels(World& world, GameObject& root, GameObject& controls, Accessibl
     hub.pauseButton = &b;
   }
   if (GameObject* kit = hub.healthReviveButton.get()) kit->addComponent<eng::Button>().onClick.bind(hub, "HealthReviveButton");
+  // The shotgun's own fire button: a press with a soldier under the
+  // crosshair is the shotgun's instant kill.
+  picture(world, "Shotgun Fire", controls, {780, -40}, {110, 110})
+      .addComponent<eng::Button>()
+      .onClick.bind(hub, "ShotGunCustomFire");
   if (GameObject* on = hub.autoFireToggleON.get()) on->addComponent<eng::Button>().onClick.bind(hub, "AutoFireToggle", eng::Arg(true));
   if (GameObject* off = hub.autoFireToggleOFF.get())
     off->addComponent<eng::Button>().onClick.bind(hub, "AutoFireToggle", eng::Arg(false));

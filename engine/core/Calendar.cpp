@@ -157,6 +157,61 @@ std::string Calendar::roundTripLocal(Instant utc, std::chrono::minutes offset) {
 Calendar::Parsed Calendar::parseRoundTrip(std::string_view text) { return parse(text, 7, false); }
 Calendar::Parsed Calendar::parseIso8601(std::string_view text) { return parse(text, 0, true); }
 
+Calendar::Parsed Calendar::parseExact(std::string_view text, std::string_view format) {
+  std::string year, month, day, hour, minute, second, fraction, offset;
+  size_t at = 0;
+  // Takes `n` digits of the text into `out`; false when they are not there.
+  const auto digits = [&](size_t n, std::string& out) {
+    if (!digitsAt(text, at, n)) return false;
+    out.assign(text.substr(at, n));
+    at += n;
+    return true;
+  };
+  for (size_t i = 0; i < format.size();) {
+    const char c = format[i];
+    size_t run = 1;
+    while (i + run < format.size() && format[i + run] == c) ++run;
+    bool ok = true;
+    if (c == '\'') {
+      const size_t close = format.find('\'', i + 1);
+      if (close == std::string_view::npos) return failure(text.substr(0, 60), "the pattern's quote is not closed");
+      const std::string_view literal = format.substr(i + 1, close - i - 1);
+      ok = text.substr(at).starts_with(literal);
+      at += literal.size();
+      i = close + 1;
+      if (!ok) return failure(text.substr(0, 60), fmt::format("expected '{}' as the pattern {} lays out", literal, format));
+      continue;
+    }
+    if (c == 'y' && run == 4) ok = digits(4, year);
+    else if (c == 'M' && run == 2) ok = digits(2, month);
+    else if (c == 'd' && run == 2) ok = digits(2, day);
+    else if (c == 'H' && run == 2) ok = digits(2, hour);
+    else if (c == 'm' && run == 2) ok = digits(2, minute);
+    else if (c == 's' && run == 2) ok = digits(2, second);
+    else if (c == 'f' && run <= 7) ok = digits(run, fraction);
+    else if (c == 'z' && run == 3) {
+      ok = at + 6 <= text.size() && (text[at] == '+' || text[at] == '-') && digitsAt(text, at + 1, 2) &&
+           text[at + 3] == ':' && digitsAt(text, at + 4, 2);
+      if (ok) offset.assign(text.substr(at, 6)), at += 6;
+    } else if (std::string_view("yMdHmsfz").find(c) != std::string_view::npos) {
+      return failure(text.substr(0, 60), fmt::format("the pattern {} uses '{}' as this reader does not know it", format,
+                                       std::string(run, c)));
+    } else {
+      ok = at + run <= text.size() && text.substr(at, run) == std::string(run, c);
+      at += run;
+    }
+    if (!ok) return failure(text.substr(0, 60), fmt::format("it does not fit the pattern {}", format));
+    i += run;
+  }
+  if (at != text.size()) return failure(text.substr(0, 60), fmt::format("more than the pattern {} lays out", format));
+  if (year.empty() || month.empty() || day.empty())
+    return failure(text.substr(0, 60), fmt::format("the pattern {} names no whole date", format));
+  fraction.resize(7, '0');
+  const auto two = [](const std::string& s) { return s.empty() ? std::string("00") : s; };
+  return parseRoundTrip(fmt::format("{}-{}-{}T{}:{}:{}.{}{}", year, month, day, two(hour), two(minute),
+                                    two(second), fraction, offset));
+}
+
 int64_t Calendar::toTicks(Instant utc) { return utc.time_since_epoch().count() + kTicksAtUnixEpoch; }
 
 std::optional<Instant> Calendar::fromTicks(int64_t ticks) {

@@ -73,6 +73,13 @@ class Calendar {
   /// "2026-12-27T18:30:00.5+01:00", 0 to 7 fraction digits; an offset or "Z"
   /// is required (scripts name an unambiguous instant).
   static Parsed parseIso8601(std::string_view text);
+  /// Reads `text` exactly as `format` lays it out, in the custom date
+  /// pattern letters web services document: "yyyy" year, "MM" month, "dd"
+  /// day, "HH" hour (00-23), "mm" minute, "ss" second, "f".."fffffff" that
+  /// many fraction digits, "zzz" an offset "+hh:mm", 'quoted' or other
+  /// characters literally. Without "zzz" the time is local at the clock's
+  /// current offset. A text that does not fit the pattern does not parse.
+  static Parsed parseExact(std::string_view text, std::string_view format);
 
   /// Ticks since 0001-01-01T00:00:00 of an instant (taken as UTC).
   static int64_t toTicks(Instant utc);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Calendar.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Platform.h"
 
@@ -34,7 +35,7 @@ std::shared_ptr<const WebRequest> FakeWeb::get(std::string_view url, std::functi
   } else if (error_) {
     answer.error = *error_;
   } else {
-    answer.body = timeBody(time_);
+    answer.body = timeBody(time());
   }
   MainThread::post([request, answer = std::move(answer), done = std::move(done)] {
     request->error = answer.error;
@@ -43,6 +44,14 @@ std::shared_ptr<const WebRequest> FakeWeb::get(std::string_view url, std::functi
     if (done) done(*request);
   });
   return request;
+}
+
+std::string FakeWeb::time() const {
+  if (time_) return *time_;
+  // The service's form has six fraction digits: "2025-03-14T09:30:00.000000-05:00".
+  std::string now = Calendar::roundTripLocal(Calendar::utcNow(), std::chrono::hours(-5));
+  now.erase(26, 1);
+  return now;
 }
 
 void FakeWeb::setTime(std::string dateTime) {

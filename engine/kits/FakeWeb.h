@@ -4,7 +4,9 @@
 //   {"datetime": T, "currentDateTime": T, "utcOffset": "-05:00", "dayOfTheWeek": "",
 //    "timeZoneName": "", "currentFileTime": 0, "ordinalDate": "", "serviceResponse": ""}
 // where T is the time a test sets (format yyyy-MM-ddTHH:mm:ss.ffffff+hh:mm),
-// unless a test has set an error, or a body or error for that address.
+// or, until one is set, the calendar clock's time at -05:00 (the service
+// keeps true time beside the device's clock), unless a test has set an
+// error, or a body or error for that address.
 // Without a network connection (eng::Platform) every GET fails.
 
 #include <map>
@@ -23,7 +25,8 @@ class FakeWeb final : public Web {
 
   /// The time every world-time answer carries (clears a global error).
   void setTime(std::string dateTime);
-  const std::string& time() const { return time_; }
+  /// The time the next world-time answer carries.
+  std::string time() const;
   /// Every GET without an answer of its own fails with this text.
   void setError(std::string message) { error_ = std::move(message); }
   void setBody(std::string url, std::string body);
@@ -41,7 +44,7 @@ class FakeWeb final : public Web {
     std::string error;
   };
 
-  std::string time_ = "2025-03-14T09:30:00.000000-05:00";
+  std::optional<std::string> time_;
   std::optional<std::string> error_;
   std::map<std::string, Answer, std::less<>> byUrl_;
   std::vector<std::string> requests_;

@@ -175,6 +175,9 @@ struct PrefKeys {
   static constexpr std::string_view WatchedVideosForSpin = "WatchedVideosForSpin";
   /// string, "0". Time of the last wheel spin as a decimal tick count.
   static constexpr std::string_view LastDateSpin = "LastDateSpin";
+  /// string, the empty string. The wheel's prizes won and not yet claimed,
+  /// a JSON list of {"piece": index, "key": stored stock, "amount": n}.
+  static constexpr std::string_view SpinWheelHeldPrizes = "SpinWheelHeldPrizes";
   // Daily-reward calendar keys; the calendar passes its own defaults and
   // adds "_" + its instance number when that number is not 0.
   /// int. Index of the daily reward claimed last.
@@ -200,7 +203,13 @@ struct PrefKeys {
   static std::string initPositionAndScaleSavedKey(std::string_view layout) { return join(InitPositionAndScaleSaved, layout); }
   /// A calendar key: `base` alone for instance 0, else base + "_" + instance.
   static std::string calendarKey(std::string_view base, int instance) {
-    return instance == 0 ? std::string(base) : join(base, "_" + std::to_string(instance));
+    // Appended piece by piece: GCC 12's optimiser misreads "_" + to_string(n).
+    std::string key(base);
+    if (instance != 0) {
+      key += '_';
+      key += std::to_string(instance);
+    }
+    return key;
   }
 
  private:

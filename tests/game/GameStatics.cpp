@@ -34,6 +34,7 @@
 #include "game/player/weapons/WeaponBehavior.h"
 #include "game/services/AdDisplayEmptyScene.h"
 #include "game/services/AdsProtocol.h"
+#include "game/services/CloudClockBuilder.h"
 #include "game/services/DailyRewardsManager.h"
 #include "game/services/FireBaseInitialization.h"
 #include "game/services/adsManager.h"
@@ -60,6 +61,7 @@ void resetAdverts() {
   AdDisplayEmptyScene::showInterstitial2 = false;
   AdsProtocol::protocolTargetsFinalList.clear();
   DailyRewardsManager::shouldShowDailyReward = true;
+  Harrowby::CloudClockBuilder::reset();
   adsManager::gameStartedLogged = false;
   FireBaseInitialization::CanFireBase = true;
 }

@@ -149,3 +149,34 @@ TEST_F(CalendarTest, the_clock_starts_at_a_fixed_moment) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+TEST(CalendarParseExact, reads_a_world_time_service_pattern_and_refuses_what_does_not_fit) {
+  Calendar::reset();
+  const std::string pattern = "yyyy-MM-dd'T'HH:mm:ss.ffffffzzz";
+  const Calendar::Parsed est = Calendar::parseExact("2026-12-27T13:30:00.250000-05:00", pattern);
+  ASSERT_TRUE(est) << est.error;
+  EXPECT_EQ(Calendar::roundTrip(*est.utc), "2026-12-27T18:30:00.2500000Z");
+
+  // Without an offset in the pattern the time is local.
+  Calendar::setLocalOffset(std::chrono::hours(2));
+  const Calendar::Parsed local = Calendar::parseExact("27/12/2026 20:30", "dd/MM/yyyy HH:mm");
+  ASSERT_TRUE(local) << local.error;
+  EXPECT_EQ(Calendar::roundTrip(*local.utc), "2026-12-27T18:30:00.0000000Z");
+  Calendar::reset();
+
+  for (const char* bad : {"2026-12-27T13:30:00-05:00",          // fraction missing
+                          "2026-12-27T13:30:00.250000",         // offset missing
+                          "2026-12-27T13:30:00.250000-05:00Z",  // more than the pattern
+                          "2026-02-30T13:30:00.250000-05:00",   // no such day
+                          "not a time", ""}) {
+    const Calendar::Parsed p = Calendar::parseExact(bad, pattern);
+    EXPECT_FALSE(p) << bad;
+    EXPECT_FALSE(p.error.empty()) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Calendar.h"
 #include "engine/core/Platform.h"
 #include "engine/kits/Kits.h"
 #include "tests/support/SimHarness.h"
@@ -44,6 +45,21 @@ TEST(FakeWeb, an_error_set_or_no_network_fails_the_request) {
   EXPECT_TRUE(failed->body.empty());
   EXPECT_EQ(own->body, "{}");
   EXPECT_FALSE(offline->error.empty());
+}
+
+}  // namespace
+}  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+TEST(FakeWeb, until_a_time_is_set_it_answers_the_calendar_clock_in_eastern_time) {
+  SimHarness h;
+  Calendar::setUtcNow(*Calendar::parseIso8601("2026-12-27T18:30:00Z").utc);
+  auto request = kits::web().get("https://worldtime.example.com/now");
+  h.frames(1);
+  ASSERT_TRUE(request->done);
+  EXPECT_EQ(nlohmann::json::parse(request->body).at("currentDateTime"), "2026-12-27T13:30:00.000000-05:00");
 }
 
 }  // namespace
