@@ -47,6 +47,7 @@ void AutoplayRun::begin() {
     if (trip->prepare) trip->prepare(level_);
     taps_ = trip->taps(level_);
     next_ = 0;
+    awaitingSince_ = startedAt_;
     if (inMenus()) return;
   }
   mode_.route(world_, level_);
@@ -76,6 +77,9 @@ void AutoplayRun::tapOnwards() {
   const double now = world_.time().unscaledTime;
   if (!target) {
     tappableSince_ = -1;
+    if (now - awaitingSince_ > kTapPatience)
+      stuck_ = fmt::format("the route through the menus found no {} to tap in {} s", eng::quoteText(tap.button),
+                           kTapPatience);
     return;
   }
   if (tappableSince_ < 0) tappableSince_ = now;
@@ -85,6 +89,7 @@ void AutoplayRun::tapOnwards() {
   tappableSince_ = -1;
   if (name != tap.button) return;  // the stand-in: the button is still awaited
   ++next_;
+  awaitingSince_ = now;
   if (!inMenus()) levelChosen();
 }
 

@@ -37,11 +37,15 @@ class AutoplayRun {
 
   /// Seconds of simulated time between a button becoming tappable and the tap.
   static constexpr double kTapPause = 0.5;
+  /// Seconds of simulated time the trip waits for a button before it gives up.
+  static constexpr double kTapPatience = 30.0;
 
   /// Starts the trip through the menus, or runs the route and makes the pilot.
   void begin();
   /// Whether the run is still tapping its way through the menus.
-  bool inMenus() const { return next_ < taps_.size(); }
+  bool inMenus() const { return next_ < taps_.size() && stuck_.empty(); }
+  /// Why the trip through the menus stopped short; empty while it goes on.
+  const std::string& stuck() const { return stuck_; }
   bool hasPilot() const { return pilot_ != nullptr; }
 
   /// After each frame: the pilot acts, the progress is reported when due,
@@ -77,6 +81,9 @@ class AutoplayRun {
   size_t next_ = 0;
   /// When the button now awaited (or its stand-in) became tappable; -1 while it cannot be tapped.
   double tappableSince_ = -1;
+  /// When the trip began to wait for the button now awaited.
+  double awaitingSince_ = 0;
+  std::string stuck_;
 };
 
 }  // namespace app

@@ -280,6 +280,9 @@ Runner::Verdict Runner::runAutoplay() {
                         choice.level);
   while (stepOne()) {
     const autoplay::Result result = autoplay_->afterFrame();
+    if (!autoplay_->stuck().empty()) {
+      return {1, fmt::format("quillmarsh: {}: {}", what, autoplay_->stuck())};
+    }
     if (!options_.trace && autoplay_->condensedChanged() && autoplay_->lastProgress())
       out_ << eng::formatTrace({world_->time().unscaledTime, "progress",
                                 formatProgress(*autoplay_->lastProgress(), true)})
@@ -415,8 +418,8 @@ void Runner::printStartupSummary() const {
 void Runner::printAutoplaySummary() const {
   const AutoplayChoice& choice = *options_.autoplay;
   std::string result;
-  if (!autoplay_) {
-    result = "not played: " + autoplayNotPlayed_;
+  if (!autoplay_ || !autoplay_->stuck().empty()) {
+    result = "not played: " + (autoplay_ ? autoplay_->stuck() : autoplayNotPlayed_);
   } else {
     switch (autoplay_->result()) {
       case autoplay::Result::Won: result = "Won"; break;

@@ -127,6 +127,8 @@ class AutoplayRuns : public RunFixture {
   std::optional<autoplay::Mode> mode;
   /// The game's trips through the menus are registered too.
   bool withMenuTrips = false;
+  /// A trip of the test's own for the classic mode.
+  std::optional<autoplay::MenuTrip> menuTrip;
 
   RunResult play(Options o, const char* choice = "classic:1") {
     const std::string text(choice);
@@ -140,6 +142,7 @@ class AutoplayRuns : public RunFixture {
       autoplay::clearModes();
       if (mode) autoplay::registerMode(*mode);
       if (withMenuTrips) content::registerMenuTrips();
+      if (menuTrip) autoplay::registerMenuTrip("classic", *menuTrip);
     });
     RunResult r;
     r.exitCode = runner.run();
@@ -271,6 +274,20 @@ TEST_F(AutoplayRuns, a_mode_with_a_menu_trip_reaches_its_level_through_the_menus
   EXPECT_THAT(r.output, HasSubstr("3 \"Guns And Inapps\""));
   EXPECT_THAT(r.output, HasSubstr("11 \"Ads Scene\", 4 \"GamePlayData Loading Scene\", 5 \"Map_v2_\""));
   EXPECT_THAT(r.output, HasSubstr("\"MaxLevelCleared_Mode_1\" int 3"));
+}
+
+TEST_F(AutoplayRuns, a_menu_trip_that_finds_no_button_to_tap_stops_with_exit_1_and_says_which) {
+  autoplay::Mode trip = classic(true);
+  trip.route = [](eng::World&, int) { ADD_FAILURE() << "the direct route was taken"; };
+  mode = trip;
+  menuTrip = autoplay::MenuTrip{[](int) {}, [](int) { return std::vector<autoplay::MenuTap>{{"Menu Next"}, {"Nowhere"}}; }};
+  Options o = options();
+  o.maxSeconds = 200;
+  const RunResult r = play(o);
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("--autoplay classic:1: the route through the menus found no \"Nowhere\" to tap in 30 s"));
+  EXPECT_THAT(r.output, HasSubstr("  autoplay: classic level 1: not played: the route through the menus found no"));
+  EXPECT_LT(r.seconds, 60.0);
 }
 
 // A gun screen that opens on a locked gun hides its Next: the run steps left
