@@ -491,7 +491,6 @@ void MenuBuilder::links(eng::GameObject& mainCanvas, eng::GameObject& modeCanvas
   eng::GameObject& linksGroup = node("Menu Links", &mainCanvas);
   for (const char* name : {"More", "Share", "RateUS", "Cp1", "Cp2"})
     button(std::string(kLinkButtonPrefix) + name, linksGroup).onClick.bind(*menu, "UrlHandler", std::string(name));
-  menuButton("Free Coins Video", linksGroup, "LessCashWatchVideo");
   menuButton("Watch Video", linksGroup, "RewardedVideo");
   menuButton("Show More Games", linksGroup, "showMorePanel");
   eng::GameObject& more = image("More Games List", linksGroup).gameObject();
