@@ -11,6 +11,7 @@
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/MenuNames.h"
 #include "content/scenes/PlayerTestScene.h"
+#include "content/scenes/RaceScenes.h"
 #include "content/scenes/SoldierTestScene.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/GamePlayTemplate.h"
@@ -52,8 +53,9 @@ void registerAll(eng::World& world) {
   scenes.add("Story and Sniper mode", buildPlaceholderScene);                                // 10
   scenes.add(kAdsScene, buildAdsScene);                                                      // 11
   scenes.add("Map_v2_ Boss Level", buildPlaceholderScene);                                   // 12
-  scenes.add("Race Selection", buildPlaceholderScene);                                       // 13
-  scenes.add("Race Track", buildPlaceholderScene);                                           // 14
+  // The car race, a side mode reached only by opening its scenes.
+  scenes.add(kRaceSelectionScene, buildRaceSelection);                                       // 13
+  scenes.add(kRaceTrackScene, buildRaceTrack);                                               // 14
   scenes.add(kSoldierTestScene, buildSoldierTest);                                           // 15
   scenes.add(kKernelTestScene, buildKernelTest);                                             // 16
   // The first-person player on its proving ground.

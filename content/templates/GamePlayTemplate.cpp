@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/templates/DeveloperPanel.h"
 #include "content/templates/PlayerRig.h"
 #include "content/templates/PoolTemplates.h"
 #include "content/templates/RangeProps.h"
@@ -672,6 +673,7 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
   killCamera(world, root, hub);
   if (eng::Transform* controls = hudCanvas.transform().find(kHudControls)) buildPanels(world, root, controls->gameObject(), hub);
   buildLevelEndPanels(world, root, hub);
+  addDeveloperPanel(world, root);
   // The waves' soldiers; the gift-gun reward panel shows only when a win
   // grants a gift gun.
   hub.levelsData.aISoldier = {kSoldierTemplate};

@@ -32,6 +32,11 @@
 #include "game/player/weapons/MachineGunFire.h"
 #include "game/player/weapons/PerspectiveSwitcher.h"
 #include "game/player/weapons/WeaponBehavior.h"
+#include "game/race/BotSelector.h"
+#include "game/race/ChkManager.h"
+#include "game/race/ChkTrigger.h"
+#include "game/race/LapSelector.h"
+#include "game/race/LapTimeManager.h"
 #include "game/services/AdDisplayEmptyScene.h"
 #include "game/services/AdsProtocol.h"
 #include "game/services/CloudClockBuilder.h"
@@ -122,12 +127,22 @@ void resetPlayer() {
   PerspectiveSwitcher::orthoSizeMoreAccessable = 0.1f;
 }
 
+void resetRace() {
+  BotSelector::nBots = 1;
+  LapSelector::nLaps = 2;
+  ChkManager::clearStatics();
+  ChkTrigger::startDis = false;
+  LapTimeManager::resetTimer();
+  LapTimeManager::MilliDisplay.clear();
+}
+
 class ResetGameStatics : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     resetAdverts();
     resetStartUp();
     resetMenusAndLevel();
     resetPlayer();
+    resetRace();
   }
 };
 
