@@ -53,7 +53,7 @@ void registerAll(eng::World& world) {
   scenes.add("Splash", [settings](eng::World& w) { buildSplashScene(w, *settings); });       // 1
   const int menu = scenes.add("Main Menu", buildMenuScene);                                  // 2
   scenes.alias("NewGameplay_ORG", menu);
-  scenes.add("Guns And Inapps", buildPlaceholderScene);                                     // 3
+  scenes.add("Guns And Inapps", buildGunsAndInapps);                                       // 3
   scenes.add(kLoadingScene, buildLoadingScene);                                              // 4
   scenes.add(kClassicScene, buildClassicScene);                                              // 5
   for (int map = 1; map <= 4; ++map)                                                         // 6-9
@@ -88,6 +88,7 @@ void registerAll(eng::World& world) {
   registerClassicAutoplay();
   registerSniperAutoplay();
   registerTdm(world);
+  registerMenuTrips();
 
 }
 

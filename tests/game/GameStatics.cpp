@@ -26,6 +26,7 @@
 #include "game/menus/CheckTutorial.h"
 #include "game/menus/GunSelectionManager.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
+#include "game/menus/SocialNetworks.h"
 #include "game/menus/UIHandlerV2.h"
 #include "game/player/body/CameraShake1.h"
 #include "game/player/body/InputControl.h"
@@ -95,6 +96,10 @@ void resetMenusAndLevel() {
   UIHandlerV2::sensitivityMultiplier = 0.0f;
   UIHandlerV2::sensitivityScopeMultiplier = 1.0f;
   CheckTutorial::comingFromNextBtn = false;
+  GunSelectionManager::_gun_Specs_accessible.clear();
+  UIHandlerV2::_gun_Specs_accessible.clear();
+  SocialNetworks::pluginClass.clear();
+  SocialNetworks::jObject.clear();
 
   using H = AccessibleObjectsHandler;
   H::currentLevelReward = 5000;
