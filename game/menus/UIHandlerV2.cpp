@@ -68,6 +68,7 @@ UIHandlerV2::UIHandlerV2() {
   for (const char* name : {"INClickVol", "StartSoundsCheck", "ClickSFX", "ShadowsHandler", "provideResourcesForTesting"})
     method(name, [] {});
   method("GunCustomizationHandler", [](const eng::Arg&) {});
+  registerSettingsMethods();
 }
 
 void UIHandlerV2::awake() {
