@@ -1,4 +1,5 @@
 #include "game/level/entry/LevelsOrganizer.h"
+#include "game/menus/settings/CustomUIManager.h"
 
 #include <string>
 
@@ -168,6 +169,10 @@ eng::Routine LevelsOrganizer::levelsOrganizerCoroutine(LevelsData record) {
   temp = copy;
   AccessibleObjectsHandler* hub = copy->getComponentInChildren<AccessibleObjectsHandler>(true);
   accessibleObjectsHandler = hub;
+  // The copy's touch-control layout editor, when the scene names none.
+  if (!customizableUIRef)
+    if (const CustomUIManager* editor = copy->getComponentInChildren<CustomUIManager>(true))
+      customizableUIRef = &editor->gameObject();
   if (!hub) {
     leaveForMissingRecord("the gameplay template has no level hub");
     co_return;

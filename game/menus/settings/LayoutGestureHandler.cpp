@@ -103,8 +103,16 @@ void LayoutGestureHandler::onPan(eng::GestureRecognizer& g) {
   stateUpdated.invoke();
   const eng::GestureState state = g.state();
   if (state == eng::GestureState::Ended || state == eng::GestureState::Failed) {
-    // The layout is stored whether or not the last moves were refused.
-    if (panning_) save();
+    // The layout is stored whether or not the last moves were refused, and
+    // the dummy goes back onto the control: left on a refused candidate it
+    // would keep refusing the scale slider.
+    if (panning_) {
+      save();
+      if (CustomUIManager* manager = CustomUIManager::Instance.get()) {
+        const eng::Vec3 at = r->transform().localPosition();
+        manager->mirrorOnDummy(r, {at.x, at.y});
+      }
+    }
     panning_ = false;
     return;
   }

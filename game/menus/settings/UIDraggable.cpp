@@ -121,6 +121,12 @@ void UIDraggable::selectElement(eng::Image* highlight) {
   show(manager->scalePercentText.get(), true);
   if (eng::Text* t = manager->selectedButtonNameText.get()) t->text = "Scale of <<" + buttonNameToBeDisplayed + ">>";
   manager->currentSelectElement = targetRectTransform;
+  // The dummy mirrors the selected control, so the slider's banner test is
+  // made on this control and not on the last one moved.
+  if (const eng::RectTransform* target = targetRectTransform.get()) {
+    const eng::Vec3 at = target->transform().localPosition();
+    manager->mirrorOnDummy(target, {at.x, at.y});
+  }
   if (eng::Slider* s = manager->scalingSlider.get()) s->setValue(transform().localScale().x);
 }
 
