@@ -1,5 +1,4 @@
 #include "game/level/entry/LevelsOrganizer.h"
-#include "game/menus/settings/CustomUIManager.h"
 
 #include <string>
 
@@ -31,6 +30,7 @@
 #include "game/player/body/CameraControl.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/body/SmoothMouseLook.h"
+#include "game/menus/settings/CustomUIManager.h"
 
 namespace {
 
