@@ -27,10 +27,10 @@
 #include "game/menus/GunSelectionManager.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/menus/UIHandlerV2.h"
+#include "game/menus/settings/CustomUIManager.h"
 #include "game/player/body/CameraControl.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/body/SmoothMouseLook.h"
-#include "game/menus/settings/CustomUIManager.h"
 
 namespace {
 
