@@ -3,6 +3,7 @@
 #include "content/scenes/ClassicLevelTable.h"
 #include "content/scenes/MenuNames.h"
 #include "content/scenes/MenuRewardsPanels.h"
+#include "content/scenes/MenuSettingsPanels.h"
 #include "content/scenes/StartupScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -160,6 +161,7 @@ void MenuBuilder::build() {
   daily.addComponent<eng::Image>().sprite = "DailyRewards";
   menu->dailyRewardGameObject = &daily;
   addMenuRewardsPanels(w, *menu);
+  addMenuSettingsPanels(w, *menu);
 
   // The dark fade before the gun screen loads, over every screen.
   eng::Canvas& fadeCanvas = canvas("Fade Canvas", 5);

@@ -70,6 +70,7 @@ UIHandlerV2::UIHandlerV2() {
   method("GunCustomizationHandler", [](const eng::Arg&) {});
   bindExtras();
   bindLinks();
+  registerSettingsMethods();
 }
 
 void UIHandlerV2::awake() {

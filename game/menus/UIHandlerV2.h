@@ -27,6 +27,7 @@
 // "showRewardedVideo" (kind), "LessCashWatchVideo", "showInterstitialAd",
 // "CheckInterstitialInit", "showMorePanel", "showRateUs", "hideRateUs".
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,7 @@
 
 namespace eng {
 class Button;
+class AudioMixer;
 class Canvas;
 class Image;
 class Slider;
@@ -159,6 +161,36 @@ class UIHandlerV2 : public eng::Behaviour {
   eng::Handle<Rate> ratePanel;
   /// Store addresses (settings of the build).
   std::string gameStorePageUrl, developerPageUrl, crossPromoGame1Url, crossPromoGame2Url;
+  // --- Settings panel (UIHandlerV2Settings.cpp) -------------------------------
+  eng::Handle<eng::Slider> sensitivitySlider;
+  eng::Handle<eng::Slider> sensitivityScopeSlider;
+  /// Pairs of on/off buttons: exactly one of each pair is shown.
+  eng::Handle<eng::GameObject> aimONButton;
+  eng::Handle<eng::GameObject> aimOFFButton;
+  eng::Handle<eng::GameObject> fpsOnButton;
+  eng::Handle<eng::GameObject> fpsOffButton;
+  eng::Handle<eng::GameObject> antiAliasingOnButton;
+  eng::Handle<eng::GameObject> antiAliasingOffButton;
+  /// The frame-rate display; may be absent.
+  eng::Handle<eng::GameObject> fpsText;
+  /// Entries 0 to 2 mark the chosen graphics level.
+  std::vector<eng::Handle<eng::GameObject>> qualityImages;
+  // The device information section.
+  eng::Handle<eng::Text> gameVersion;
+  eng::Handle<eng::Text> bundleVersion;
+  eng::Handle<eng::Text> deviceModel;
+  eng::Handle<eng::Text> Os;
+  eng::Handle<eng::Text> graphicsApi;
+  eng::Handle<eng::Text> ram;
+  eng::Handle<eng::Text> memTotal;
+  eng::Handle<eng::Text> memAllocated;
+  /// The music mixer and the sounds mixer, each exposing "MusicVol" in dB.
+  std::shared_ptr<eng::AudioMixer> mixer;
+  std::shared_ptr<eng::AudioMixer> soundsMixer;
+  /// Music volume.
+  eng::Handle<eng::Slider> audioSlider;
+  /// Sound-effects volume.
+  eng::Handle<eng::Slider> soundsSlider;
 
   UIHandlerV2();
   void awake() override;
@@ -215,12 +247,44 @@ class UIHandlerV2 : public eng::Behaviour {
   void showRateUs();
   void hideRateUs();
 
+  // --- Settings panel: each sets its controls, applies the value and stores it.
+  /// Graphics level 0, 1 or 2 ("graphicsQuality"); a level hub follows it.
+  void QualitySettingsHandler(int level);
+  /// "sensitivity"; the multiplier never goes below 0.2.
+  void SensitivityHandler(float value);
+  /// "sensitivityScope"; the multiplier never goes below 0.2.
+  void SensitivityScopeHandler(float value);
+  void ControlDefaultButton();
+  /// "AimAssistStatus": non-zero on.
+  void AimAssistController(int status);
+  void soundsDefaultButton();
+  /// Sound effects: the sounds mixer at 20 log10(volume + 0.0001) dB, "GameSoundsPref".
+  void Sounds_Controller(float volume);
+  /// Music: the music mixer at 20 log10(volume + 0.0001) dB, "GameMusicPref".
+  void Volume_Controller(float volume);
+  void soundOnOff(bool on);
+  void musicOnOff(bool on);
+  /// Optional effects; forced off below device tier 3 ("VFXStatus").
+  void VFXController(bool off);
+  /// "fpsDispStatus": non-zero shows the frame-rate display.
+  void EnableFps(int status);
+  /// "AntiAliasingStatus": non-zero is 2 samples, zero 1.
+  void antiAliasing(int status);
+  void deviceInfo();
+  /// Forgets everything stored and restarts the menu on defaults.
+  void resetAll();
+
  private:
   void bindExtras();
   void bindLinks();
   void rateUsIn();
   eng::Routine rateUsOut();
   eng::Routine rateUsCoins();
+  void registerSettingsMethods();
+  /// Replays the stored settings into the handlers, 0.05 s apart.
+  eng::Routine AllSettingInit();
+  /// One log line with what the initialisation left in force.
+  void logAppliedSettings() const;
   eng::Routine startSequence();
   eng::Routine screenTransition(std::string target);
   eng::Routine panelOpening(std::string panel);
