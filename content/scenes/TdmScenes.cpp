@@ -109,13 +109,12 @@ void buildTdmMap(World& world, int map) {
   if (!world.hasTemplate(kTdmTemplate)) defineTdmTemplates(world);
   const eng::MapBuild built = layout.build(world);
 
-  const std::vector<eng::MapPoint>& covers = layout.points("coverPoints");
-  const std::vector<eng::Transform*> coverPoints = group(built, mapFile, "coverPoints").children();
-  for (size_t i = 0; i < coverPoints.size(); ++i) {
-    GameObject& point = coverPoints[i]->gameObject();
+  // Cover nodes at the tagged cover points; each finds the wall it hides
+  // behind itself.
+  for (eng::Transform* cover : group(built, mapFile, "coverPoints").children()) {
+    GameObject& point = cover->gameObject();
     point.tag = "Cover";
-    Marlowen::CoverNodeScript& node = point.addComponent<Marlowen::CoverNodeScript>();
-    if (i < covers.size()) node.faceDir = eng::math::euler(0.0f, covers[i].yaw, 0.0f) * eng::kForward;
+    point.addComponent<Marlowen::CoverNodeScript>();
   }
   world.create("AI Controller").addComponent<Marlowen::ControllerScript>();
 

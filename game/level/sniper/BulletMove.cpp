@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
-#include "game/boss/AiControllor.h"
+#include "game/boss/soldiers/AiControllor.h"
 #include "game/core/AudioManager.h"
 #include "game/core/EnableIT.h"
 #include "game/core/EventHolder.h"

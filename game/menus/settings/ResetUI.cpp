@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/level/entry/LevelsOrganizer.h"
 #include "game/menus/UIHandlerV2.h"
 #include "game/menus/settings/CustomUIManager.h"
