@@ -154,8 +154,10 @@ void buildClassicScene(World& world) {
     GameObject& point = coverPoints[i]->gameObject();
     point.tag = "Cover";
     Marlowen::CoverNodeScript& node = point.addComponent<Marlowen::CoverNodeScript>();
-    node.faceDir = eng::math::euler(0.0f, covers[i].yaw, 0.0f) * eng::kForward;
-    node.firingPosition = firing[i].position;
+    // The firing point's offset is in the node's own axes: forward, up, right.
+    const eng::Vec3 local =
+        eng::math::inverse(point.transform().rotation()) * (firing[i].position - point.transform().position());
+    node.SightNodeOffSet = {local.z, kCoverFiringHeight, local.x};
   }
   world.create("AI Controller").addComponent<Marlowen::ControllerScript>();
   std::vector<eng::Handle<eng::Transform>> startPoints;

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
+#include "game/boss/flow/LevelSelection.h"
 #include "game/core/AdsAdopter.h"
 #include "game/core/CalculateFPS.h"
 #include "game/core/CheckMemory.h"
@@ -104,6 +105,7 @@ void resetMenusAndLevel() {
   SniperModeManager::swipeTutorialDone = SniperModeManager::fireButtonTutorialDone = false;
   SniperModeManager::zoomSliderTutorialDone = false;
   BossModeOrganizer::bossModePaused = BossModeOrganizer::bossModeStopped = false;
+  LevelSelection::levelNumb = 0;
 }
 
 void resetPlayer() {

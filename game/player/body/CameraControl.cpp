@@ -1,5 +1,7 @@
 #include "game/player/body/CameraControl.h"
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

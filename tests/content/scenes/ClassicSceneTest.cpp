@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -112,20 +113,23 @@ TEST(ClassicScene, holds_a_record_per_level_with_empty_boss_slots_and_start_and_
 
 TEST(ClassicScene, each_cover_node_fires_from_beside_its_cover_where_the_south_gate_is_in_sight) {
   Game g;
+  LevelSelectionHandlerV2::modeSelected = 1;
+  LevelSelectionHandlerV2::levelSelected = 1;
   g.h.world().loadScene("Map_v2_");
-  g.h.frames(1);
+  g.h.frames(3);  // the nodes take their points when they start
   const std::vector<eng::GameObject*> covers = g.h.world().findAllWithTag("Cover");
   ASSERT_EQ(covers.size(), 11u);
   int seeingTheGate = 0;
   for (const eng::GameObject* o : covers) {
     const Marlowen::CoverNodeScript* node = o->getComponent<Marlowen::CoverNodeScript>();
     ASSERT_NE(node, nullptr) << o->name;
-    const eng::Vec3 fire = node->GetFiringPosition();
-    const float step = eng::math::distance(fire, node->GetPosition());
+    const eng::Vec3 fire = node->GetSightNodePosition();
+    const eng::Vec3 hide = node->GetPosition();
+    const float step = std::hypot(fire.x - hide.x, fire.z - hide.z);
     EXPECT_GT(step, 0.5f) << o->name << " fires from its hiding place";
     EXPECT_LT(step, 9.5f) << o->name << " fires from far off its cover (the end of the longest wall)";
     // From the firing point a soldier's eye sees the south gate's eye.
-    const eng::Vec3 eye = fire + eng::Vec3(0, 1.7f, 0), gate(0, 1.7f, -36);
+    const eng::Vec3 eye(fire.x, 1.7f, fire.z), gate(0, 1.7f, -36);
     eng::RaycastHit hit;
     if (!eng::Physics::raycast(eye, eng::math::normalized(gate - eye), hit, eng::math::distance(eye, gate),
                                eng::kDefaultRaycastLayers, eng::QueryTriggerInteraction::Ignore))

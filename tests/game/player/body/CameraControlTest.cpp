@@ -58,3 +58,16 @@ TEST(CameraControl, a_run_of_kicks_jolts_the_camera_and_it_settles_back_onto_the
   rig.h.seconds(1.0);
   EXPECT_LT(offLook(), 0.5f) << "the camera points where the look does again";
 }
+
+TEST(CameraControl, a_kick_of_the_camera_settles_back_so_the_view_does_not_climb_with_every_shot) {
+  WeaponRigFixture rig;
+  rig.h.frames(1);
+  rig.settle();
+  eng::Transform& cam = rig.control->transform();
+  const eng::Quat rest = cam.localRotation();
+  cam.setLocalRotation(rest * eng::math::euler(-4.0f, 1.5f, 0.0f));  // a shot's kick up and aside
+  rig.h.frames(1);
+  EXPECT_GT(eng::math::angle(cam.localRotation(), rest), 3.0f) << "the kick shows at once";
+  rig.h.seconds(1.0);
+  EXPECT_LT(eng::math::angle(cam.localRotation(), rest), 0.1f);
+}
