@@ -6,6 +6,7 @@
 
 #include "content/Validation.h"
 #include "content/scenes/BossGunRangeScene.h"
+#include "content/scenes/BossScene.h"
 #include "content/scenes/ClassicLevelTable.h"
 #include "content/scenes/FiringRangeScene.h"
 #include "content/scenes/KernelTestScene.h"
@@ -56,7 +57,7 @@ void registerAll(eng::World& world) {
     scenes.add("TDM Map " + std::to_string(map), buildPlaceholderScene);
   scenes.add("Story and Sniper mode", buildPlaceholderScene);                                // 10
   scenes.add(kAdsScene, buildAdsScene);                                                      // 11
-  scenes.add("Map_v2_ Boss Level", buildPlaceholderScene);                                   // 12
+  scenes.add(kBossLevelScene, buildBossScene);                                               // 12
   // The car race, a side mode reached only by opening its scenes.
   scenes.add(kRaceSelectionScene, buildRaceSelection);                                       // 13
   scenes.add(kRaceTrackScene, buildRaceTrack);                                               // 14
@@ -70,8 +71,14 @@ void registerAll(eng::World& world) {
   scenes.add(kMenuReturnTestScene, buildMenuReturnTest);                                     // 19
   // The classic waves and the level's end with test soldiers.
   scenes.add(kClassicWavesTestScene, buildClassicWavesTest);                                 // 20
+  // A squad with its captain, orders, cover, pickups and dissolving bodies.
+  scenes.add(kSoldierSquadTestScene, buildSoldierSquadTest);                                 // 21
+  // The animated kill camera, as a scene places it.
+  scenes.add(kAnimatedKillCameraTestScene, buildAnimatedKillCameraTest);                     // 22
+  // The boss level at boss index 0 with the player standing at its post.
+  scenes.add(kBossLevelTestScene, buildBossLevelTest);                                       // 23
   // The boss-mode player station with its launchers on a range.
-  scenes.add(kBossGunRangeScene, buildBossGunRange);
+  scenes.add(kBossGunRangeScene, buildBossGunRange);                                         // 24
 
   registerClassicAutoplay();
 

@@ -124,7 +124,7 @@ void Example::update() {
 
 void Example::resetButton() {
   fireCount = 0;
-  if (eng::Text* t = fireCountText.get()) t->text = "0";
+  if (eng::Text* t = fireCountText.get()) t->text = std::to_string(fireCount);
 }
 
 void IsVisible::start() { m_Renderer = getComponent<eng::Renderer>(); }

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
+#include "game/boss/flow/LevelSelection.h"
 #include "game/boss/player/PlayerWapon.h"
 #include "game/core/AdsAdopter.h"
 #include "game/core/CalculateFPS.h"
@@ -105,6 +106,7 @@ void resetMenusAndLevel() {
   SniperModeManager::swipeTutorialDone = SniperModeManager::fireButtonTutorialDone = false;
   SniperModeManager::zoomSliderTutorialDone = false;
   BossModeOrganizer::bossModePaused = BossModeOrganizer::bossModeStopped = false;
+  LevelSelection::levelNumb = 0;
   PlayerWapon::FOV = false;
   PlayerWapon::damage = 15;
   PlayerWapon::range = 5000.0f;

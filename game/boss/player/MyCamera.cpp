@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/TouchControls.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 
 using namespace eng;
 

@@ -13,7 +13,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/player/AutoAimAssist1.h"
 #include "game/boss/player/BossSounds.h"
 #include "game/boss/player/CameraShakerBossMode.h"

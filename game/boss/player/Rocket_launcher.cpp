@@ -8,7 +8,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/boss/AiControllor.h"
+#include "game/boss/soldiers/AiControllor.h"
 #include "game/boss/player/BossSounds.h"
 #include "game/boss/player/PlayerWapon.h"
 #include "game/boss/weapons/TankWeaponLauncher.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/weapons/ObjectPool.h"
 #include "game/boss/weapons/TankDamage.h"
 #include "game/boss/weapons/WeaponSystem.h"

@@ -9,7 +9,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/weapons/ObjectPool.h"
 #include "game/boss/weapons/TankWeaponLauncher.h"
 #include "game/boss/weapons/WeaponBase1.h"

@@ -19,7 +19,7 @@
 #include "engine/render/CameraShake.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/ImGuiHud.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/weapons/DamageBase1.h"
 #include "game/boss/weapons/FinderPool1.h"
 #include "game/boss/weapons/WeaponSystem.h"

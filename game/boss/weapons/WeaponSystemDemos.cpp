@@ -12,7 +12,7 @@
 #include "engine/input/DeviceInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/ImGuiHud.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/weapons/FinderPool1.h"
 #include "game/boss/weapons/TankDamageManager.h"
 #include "game/boss/weapons/TankWeaponLauncher.h"

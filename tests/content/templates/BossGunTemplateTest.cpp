@@ -11,7 +11,7 @@
 #include "engine/input/TouchControls.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/player/Health.h"
 #include "game/boss/player/PlayerWapon.h"
 #include "game/boss/weapons/TankDamageManager.h"

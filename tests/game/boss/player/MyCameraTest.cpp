@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/TouchControls.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "tests/support/SimHarness.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/player/Health.h"
 #include "game/boss/player/ZoomIn_out.h"
 #include "tests/game/boss/player/BossGunFixture.h"

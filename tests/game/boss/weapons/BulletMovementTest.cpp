@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/player/Health.h"
 #include "tests/support/SimHarness.h"
 
@@ -57,6 +57,7 @@ TEST(BulletMovement, an_enemy_bullet_flies_hurts_the_player_by_half_to_one_point
 
 TEST(BulletMovement, no_damage_once_the_level_is_over) {
   Range r;
+  r.h.frames(1);
   BossModeOrganizer::bossModeStopped = true;
   eng::GameObject& bullet = r.projectile("Enemy Bullet");
   bullet.addComponent<BulletMovement>().Speed = 10.0f;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/weapons/DamageBase1.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/player/weapons/WeaponEffects.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "tests/game/boss/weapons/WeaponRangeFixture.h"
 
 using qm::test::WeaponRangeFixture;
