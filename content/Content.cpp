@@ -5,8 +5,8 @@
 #include <string>
 
 #include "content/Validation.h"
-#include "content/scenes/BossGunRangeScene.h"
 #include "content/scenes/BossScene.h"
+#include "content/scenes/BossGunRangeScene.h"
 #include "content/scenes/ClassicLevelTable.h"
 #include "content/scenes/FiringRangeScene.h"
 #include "content/scenes/KernelTestScene.h"
@@ -14,12 +14,15 @@
 #include "content/scenes/MenuNames.h"
 #include "content/scenes/PlayerTestScene.h"
 #include "content/scenes/RaceScenes.h"
+#include "content/scenes/SniperScene.h"
 #include "content/scenes/SoldierTestScene.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/BossGunTemplate.h"
+#include "content/scenes/TdmScenes.h"
 #include "content/templates/GamePlayTemplate.h"
 #include "content/templates/PlayerRig.h"
 #include "content/templates/RangeProps.h"
+#include "content/templates/TdmTemplate.h"
 #include "engine/core/World.h"
 #include "engine/kits/Settings.h"
 
@@ -50,12 +53,12 @@ void registerAll(eng::World& world) {
   scenes.add("Splash", [settings](eng::World& w) { buildSplashScene(w, *settings); });       // 1
   const int menu = scenes.add("Main Menu", buildMenuScene);                                  // 2
   scenes.alias("NewGameplay_ORG", menu);
-  scenes.add("Guns And Inapps", buildPlaceholderScene);                                     // 3
+  scenes.add("Guns And Inapps", buildGunsAndInapps);                                       // 3
   scenes.add(kLoadingScene, buildLoadingScene);                                              // 4
   scenes.add(kClassicScene, buildClassicScene);                                              // 5
   for (int map = 1; map <= 4; ++map)                                                         // 6-9
-    scenes.add("TDM Map " + std::to_string(map), buildPlaceholderScene);
-  scenes.add("Story and Sniper mode", buildPlaceholderScene);                                // 10
+    scenes.add(kTdmMapNames[map - 1], [map](eng::World& w) { buildTdmMap(w, map); });
+  scenes.add(kSniperScene, buildSniperScene);                                                // 10
   scenes.add(kAdsScene, buildAdsScene);                                                      // 11
   scenes.add(kBossLevelScene, buildBossScene);                                               // 12
   // The car race, a side mode reached only by opening its scenes.
@@ -79,8 +82,13 @@ void registerAll(eng::World& world) {
   scenes.add(kBossLevelTestScene, buildBossLevelTest);                                       // 23
   // The boss-mode player station with its launchers on a range.
   scenes.add(kBossGunRangeScene, buildBossGunRange);                                         // 24
+  // A team-deathmatch match on map 1, reached as from the map list.
+  scenes.add(kTdmMatchTestScene, buildTdmMatchTest);                                         // 25
 
   registerClassicAutoplay();
+  registerSniperAutoplay();
+  registerTdm(world);
+  registerMenuTrips();
 
 }
 

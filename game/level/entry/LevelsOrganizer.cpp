@@ -27,6 +27,7 @@
 #include "game/menus/GunSelectionManager.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/menus/UIHandlerV2.h"
+#include "game/menus/settings/CustomUIManager.h"
 #include "game/player/body/CameraControl.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/body/SmoothMouseLook.h"
@@ -158,8 +159,14 @@ eng::Routine LevelsOrganizer::levelsOrganizerCoroutine(LevelsData record) {
   if (eng::HudNavigation* nav = world().findObjectOfType<eng::HudNavigation>()) nav->setEnabled(false);
   co_await eng::waitSeconds(0.2f);
 
-  // The template of team-deathmatch matches joins here once that mode exists.
   const DontDest* holder = DontDest::_Instance.get();
+  // The match's manager: a copy of the held template, switched on once its
+  // environment is set, so its creation steps see the environment.
+  if (mode() == kTeamDeathmatch && holder)
+    if (eng::GameObject* match = holder->instantiateTdmManager()) {
+      if (TDMManager* manager = match->getComponent<TDMManager>()) manager->tdmModeEnv = tdmEnvironmentGameObject;
+      match->setActive(true);
+    }
   eng::GameObject* copy = holder ? holder->instantiateGamePlayData() : nullptr;
   if (!copy) {
     leaveForMissingRecord("no gameplay template to build the level from");
@@ -168,6 +175,10 @@ eng::Routine LevelsOrganizer::levelsOrganizerCoroutine(LevelsData record) {
   temp = copy;
   AccessibleObjectsHandler* hub = copy->getComponentInChildren<AccessibleObjectsHandler>(true);
   accessibleObjectsHandler = hub;
+  // The copy's touch-control layout editor, when the scene names none.
+  if (!customizableUIRef)
+    if (const CustomUIManager* editor = copy->getComponentInChildren<CustomUIManager>(true))
+      customizableUIRef = &editor->gameObject();
   if (!hub) {
     leaveForMissingRecord("the gameplay template has no level hub");
     co_return;
@@ -349,6 +360,8 @@ int LevelsOrganizer::getTotalNumberOfLevels() {
 
 void LevelsOrganizer::skipCutScene() {
   show(skipButton, false);
+  if (mode() == kTeamDeathmatch)
+    if (TDMManager* match = TDMManager::Instance.get()) match->remove321Asources();
   eng::Time::setTimeScale(15.0f);
 }
 

@@ -57,7 +57,7 @@ TEST(BulletMovement, an_enemy_bullet_flies_hurts_the_player_by_half_to_one_point
 
 TEST(BulletMovement, no_damage_once_the_level_is_over) {
   Range r;
-  r.h.frames(1);
+  r.h.frames(1);  // the organizer starts its level first
   BossModeOrganizer::bossModeStopped = true;
   eng::GameObject& bullet = r.projectile("Enemy Bullet");
   bullet.addComponent<BulletMovement>().Speed = 10.0f;
