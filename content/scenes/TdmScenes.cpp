@@ -109,13 +109,11 @@ void buildTdmMap(World& world, int map) {
   if (!world.hasTemplate(kTdmTemplate)) defineTdmTemplates(world);
   const eng::MapBuild built = layout.build(world);
 
-  const std::vector<eng::MapPoint>& covers = layout.points("coverPoints");
-  const std::vector<eng::Transform*> coverPoints = group(built, mapFile, "coverPoints").children();
-  for (size_t i = 0; i < coverPoints.size(); ++i) {
-    GameObject& point = coverPoints[i]->gameObject();
-    point.tag = "Cover";
-    Marlowen::CoverNodeScript& node = point.addComponent<Marlowen::CoverNodeScript>();
-    if (i < covers.size()) node.faceDir = eng::math::euler(0.0f, covers[i].yaw, 0.0f) * eng::kForward;
+  // Soldiers take cover at the cover points; they fire over the cover, from
+  // the node's own firing point above it.
+  for (eng::Transform* point : group(built, mapFile, "coverPoints").children()) {
+    point->gameObject().tag = "Cover";
+    point->gameObject().addComponent<Marlowen::CoverNodeScript>();
   }
   world.create("AI Controller").addComponent<Marlowen::ControllerScript>();
 
