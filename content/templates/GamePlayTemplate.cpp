@@ -49,6 +49,10 @@
 #include "game/level/hub/GamePlayButtonsHandler.h"
 #include "game/level/hub/giftGunsProgress.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
+#include "game/menus/settings/CustomUIManager.h"
+#include "game/menus/settings/LayoutGestureHandler.h"
+#include "game/menus/settings/ResetUI.h"
+#include "game/menus/settings/UIDraggable.h"
 #include "game/player/body/Footsteps.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/body/SmoothMouseLook.h"
@@ -621,6 +625,84 @@ void buildLevelEndPanels(World& world, GameObject& root, AccessibleObjectsHandle
   hub.feedBackText = &label(world, "Feedback", rate, {0, -150}, "");
 }
 
+// The touch-control layout editor, over everything and off until the pause
+// panel's "Layout Editor" opens it: a copy of each editable HUD control
+// under the same object name (so both share the stored layout), which a
+// finger pans, pinches or double-taps and a tap selects for the scale
+// slider; the banner area no control may be moved onto; the reset and
+// close buttons. The HUD's controls take the stored layout each time they
+// are switched on, and the first time in their mode they snapshot the
+// first layout.
+void buildLayoutEditor(World& world, GameObject& root, GameObject& controls, AccessibleObjectsHandler& hub) {
+  ResetUI::currentMod mod = ResetUI::currentMod::Classic_Mod;
+  if (LevelSelectionHandlerV2::modeSelected == 2)
+    mod = ResetUI::currentMod::tdm_Mod;
+  else if (LevelSelectionHandlerV2::modeSelected == kSniperMode)
+    mod = ResetUI::currentMod::Snipermod_Mod;
+  else if (LevelSelectionHandlerV2::levelSelected > 0 && LevelSelectionHandlerV2::levelSelected % 5 == 0)
+    mod = ResetUI::currentMod::Boss_Mod;
+
+  std::vector<GameObject*> editable;
+  for (eng::Transform* child : controls.transform().children())
+    if (child->gameObject().getComponent<eng::TouchButton>()) editable.push_back(&child->gameObject());
+  if (GameObject* stick = hub.normalJoyStick.get()) editable.push_back(stick);
+  ResetUI& hudLayout = controls.addComponent<ResetUI>();
+  hudLayout.selectedMod = mod;
+  hudLayout.initFromThisPanel = true;
+  for (GameObject* o : editable) {
+    UIDraggable& d = o->addComponent<UIDraggable>();
+    d.buttonNameToBeDisplayed = o->name;
+    hudLayout.uiDraggables.emplace_back(&d);
+  }
+
+  GameObject& panel = hudItem(world, kLayoutEditorPanel, root, {0, 0}, {1920, 1080});
+  panel.setActive(false);
+  panel.addComponent<eng::Canvas>().sortingOrder = 30;
+  CustomUIManager& manager = panel.addComponent<CustomUIManager>();
+  ResetUI& editorLayout = panel.addComponent<ResetUI>();
+  editorLayout.selectedMod = mod;
+  editorLayout.setRectTransform(panel.getComponent<eng::RectTransform>());
+  picture(world, "Layout Editor Background", panel, {0, 0}, {1920, 1080}).getComponent<eng::Image>()->color = {0, 0, 0, 0.6f};
+  GameObject& area = hudItem(world, "Layout Editor Controls", panel, {0, 0}, {1920, 1080});
+  for (GameObject* o : editable) {
+    const eng::RectTransform* from = o->getComponent<eng::RectTransform>();
+    GameObject& copy = picture(world, o->name.c_str(), area, from->anchoredPosition(), from->sizeDelta());
+    eng::Image& highlight =
+        *picture(world, (o->name + " Highlight").c_str(), copy, {0, 0}, from->sizeDelta() + eng::Vec2(20, 20))
+             .getComponent<eng::Image>();
+    highlight.raycastTarget = false;
+    highlight.setEnabled(false);
+    UIDraggable& d = copy.addComponent<UIDraggable>();
+    d.buttonNameToBeDisplayed = o->name;
+    copy.addComponent<LayoutGestureHandler>();
+    copy.addComponent<eng::Button>().onClick.bind(d, "selectElement", eng::Arg(&highlight));
+    editorLayout.uiDraggables.emplace_back(&d);
+  }
+  // Every candidate place or scale is tried on the dummy first.
+  manager.dummyRectTransform = hudItem(world, "Layout Dummy", area, {0, 0}, {100, 100}).getComponent<eng::RectTransform>();
+  eng::Image& banner = *picture(world, "Layout Banner Area", panel, {0, 480}, {880, 120}).getComponent<eng::Image>();
+  banner.raycastTarget = false;
+  manager.bannerRect = banner.gameObject().getComponent<eng::RectTransform>();
+
+  GameObject& scaleLabel = hudItem(world, "Layout Selected Control", panel, {0, -300}, {600, 60});
+  manager.selectedButtonNameText = &scaleLabel.addComponent<eng::Text>();
+  GameObject& percent = hudItem(world, "Layout Scale Percent", panel, {360, -360}, {160, 60});
+  manager.scalePercentText = &percent.addComponent<eng::Text>();
+  eng::Slider& slider = hudItem(world, kLayoutScaleSlider, panel, {0, -360}, {500, 40}).addComponent<eng::Slider>();
+  slider.setMinValue(0.5f);
+  slider.setMaxValue(2.0f);
+  slider.setValueWithoutNotify(1.0f);
+  slider.onValueChanged.bind(manager, "setCurrentElementScale");
+  slider.onPointerUp.bind(manager, "sliderPointerUp");
+  manager.scalingSlider = &slider;
+  for (GameObject* part : {&scaleLabel, &percent, &slider.gameObject()}) part->setActive(false);
+  button(world, "Reset Layout", panel, {-300, -460}).onClick.bind(editorLayout, "resetUI");
+  button(world, "Close Layout Editor", panel, {300, -460}).onClick.bind(editorLayout, "closeCustomUIPanel");
+  // The pause panel's way in.
+  if (eng::Transform* body = root.transform().find("Panels Canvas/Pause Panel/Pause Panel Content/Pause Body"))
+    button(world, kLayoutEditorButton, body->gameObject(), {0, -260}).onClick.bind(editorLayout, "openCustomUIPanel");
+}
+
 GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vector<int>& classicSoldiers) {
   GameObject& root = world.create(kGamePlayTemplate);
   // Off until the level switches the copy on.
@@ -683,6 +765,7 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
   if (eng::Transform* controls = hudCanvas.transform().find(kHudControls)) buildPanels(world, root, controls->gameObject(), hub);
   buildLevelEndPanels(world, root, hub);
   addDeveloperPanel(world, root);
+  if (eng::Transform* controls = hudCanvas.transform().find(kHudControls)) buildLayoutEditor(world, root, controls->gameObject(), hub);
   // The waves' soldiers; the gift-gun reward panel shows only when a win
   // grants a gift gun.
   hub.levelsData.aISoldier = {kSoldierTemplate};

@@ -27,6 +27,11 @@ inline constexpr const char* kGamePlayTemplate = "GamePlayData";
 inline constexpr const char* kLevelHubObject = "Level Hub";
 inline constexpr const char* kHudControls = "HUD Controls";
 inline constexpr const char* kKillCameraObject = "Kill Camera";
+/// The touch-control layout editor: its panel, its scale slider, and the
+/// pause panel's button that opens it.
+inline constexpr const char* kLayoutEditorPanel = "Layout Editor Panel";
+inline constexpr const char* kLayoutScaleSlider = "Layout Scale";
+inline constexpr const char* kLayoutEditorButton = "Layout Editor";
 
 /// The last-level bound the hub's soldier counts give the result buttons:
 /// the length of the classic and of the sniper campaign.

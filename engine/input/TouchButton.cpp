@@ -1,15 +1,23 @@
 #include "engine/input/TouchButton.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchControls.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGeometry.h"
 
 namespace eng {
 namespace {
 
+// The kit's layouts are screen units: a control on a canvas is where its
+// rectangle is drawn, not at its anchored position taken as a screen point
+// (a finger on the drawn button would miss it).
 ControlLayout layoutOf(const Transform& t) {
-  const Vec3 p = t.localPosition();
   const Vec3 s = t.localScale();
+  if (const RectTransform* rect = t.gameObject().getComponent<RectTransform>())
+    if (const std::optional<Vec2> centre = ui::screenCentre(*rect)) return {*centre, {s.x, s.y}};
+  const Vec3 p = t.localPosition();
   return {{p.x, p.y}, {s.x, s.y}};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A HUD object that is a control of the touch-controls kit. It defines the
-// control from its own position (local x, y: the anchored position of a UI
-// rectangle) and scale when it wakes, and the control is enabled exactly
-// while this component is active and enabled.
+// control from its own position (on a canvas, the screen point at the centre
+// of its rectangle; elsewhere its local x, y) and scale when it wakes, and
+// the control is enabled exactly while this component is active and enabled.
 
 #include <string>
 

@@ -28,6 +28,15 @@ std::string_view toString(AdPosition position);
 /// The kit's notice that the application came to the foreground or left it.
 enum class AppState { Foreground, Background };
 
+/// A rectangle on the screen: pixels from the bottom-left corner.
+struct ScreenArea {
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+  bool operator==(const ScreenArea&) const = default;
+};
+
 struct AdError {
   int code = 0;
   std::string message;
@@ -101,6 +110,11 @@ class Advertising {
   /// The application-state notifier; returns a subscription id.
   virtual int subscribeAppState(std::function<void(AppState)> listener) = 0;
   virtual void unsubscribeAppState(int id) = 0;
+
+  /// Where a banner of `format` shown at `position` sits on the current
+  /// screen; nothing for a full-screen format. What the game keeps clear of
+  /// its own controls.
+  virtual std::optional<ScreenArea> bannerArea(AdFormat format, AdPosition position) const = 0;
 
   /// The kit's published test unit ids.
   virtual std::string testUnitId(AdFormat format) const = 0;

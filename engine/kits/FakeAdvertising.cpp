@@ -1,11 +1,14 @@
 #include "engine/kits/FakeAdvertising.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/World.h"
 #include "engine/kits/KitTasks.h"
+#include "engine/render/Screen.h"
 
 namespace eng::kits {
 namespace {
@@ -240,6 +243,29 @@ int FakeAdvertising::subscribeAppState(std::function<void(AppState)> listener) {
 }
 
 void FakeAdvertising::unsubscribeAppState(int id) { appStateListeners_.erase(id); }
+
+std::optional<ScreenArea> FakeAdvertising::bannerArea(AdFormat format, AdPosition position) const {
+  if (isFullScreen(format)) return std::nullopt;
+  const float pixelsPerPoint = Screen::dpi() / 160.0f;
+  const bool medium = format == AdFormat::MediumRectangle;
+  const auto screenW = static_cast<float>(Screen::width());
+  const auto screenH = static_cast<float>(Screen::height());
+  // Never larger than the screen.
+  const float w = std::min((medium ? 300.0f : 320.0f) * pixelsPerPoint, screenW);
+  const float h = std::min((medium ? 250.0f : 50.0f) * pixelsPerPoint, screenH);
+  float x = (screenW - w) / 2;
+  float y = (screenH - h) / 2;
+  switch (position) {
+    case AdPosition::Top: y = screenH - h; break;
+    case AdPosition::Bottom: y = 0; break;
+    case AdPosition::TopLeft: x = 0; y = screenH - h; break;
+    case AdPosition::TopRight: x = screenW - w; y = screenH - h; break;
+    case AdPosition::BottomLeft: x = 0; y = 0; break;
+    case AdPosition::BottomRight: x = screenW - w; y = 0; break;
+    case AdPosition::Center: break;
+  }
+  return ScreenArea{x, y, w, h};
+}
 
 std::string FakeAdvertising::testUnitId(AdFormat format) const { return fmt::format("test-{}", toString(format)); }
 

@@ -43,6 +43,11 @@ class FakeAdvertising final : public Advertising {
                            AdPosition position = AdPosition::Top) override;
   int subscribeAppState(std::function<void(AppState)> listener) override;
   void unsubscribeAppState(int id) override;
+  /// The kit's standard sizes in density-independent points (a banner
+  /// 320 x 50, a medium rectangle 300 x 250; 160 points an inch), on the
+  /// screen's size and density, centred along the edge or in the corner its
+  /// position names.
+  std::optional<ScreenArea> bannerArea(AdFormat format, AdPosition position) const override;
   std::string testUnitId(AdFormat format) const override;
   std::string testApplicationId() const override;
 

@@ -1,5 +1,7 @@
 #pragma once
-// A text label.
+// A text label. With richText on, tags in the text (<b>, <color=red>, <size=40>)
+// are drawn as formatting rather than shown; text that comes from the player
+// turns it off so that it is shown exactly as typed.
 
 #include <string>
 
@@ -11,6 +13,7 @@ class Text final : public Graphic {
  public:
   std::string text;
   int fontSize = 14;
+  bool richText = true;
 };
 
 }  // namespace eng

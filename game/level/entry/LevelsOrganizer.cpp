@@ -27,6 +27,7 @@
 #include "game/menus/GunSelectionManager.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/menus/UIHandlerV2.h"
+#include "game/menus/settings/CustomUIManager.h"
 #include "game/player/body/CameraControl.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/body/SmoothMouseLook.h"
@@ -174,6 +175,10 @@ eng::Routine LevelsOrganizer::levelsOrganizerCoroutine(LevelsData record) {
   temp = copy;
   AccessibleObjectsHandler* hub = copy->getComponentInChildren<AccessibleObjectsHandler>(true);
   accessibleObjectsHandler = hub;
+  // The copy's touch-control layout editor, when the scene names none.
+  if (!customizableUIRef)
+    if (const CustomUIManager* editor = copy->getComponentInChildren<CustomUIManager>(true))
+      customizableUIRef = &editor->gameObject();
   if (!hub) {
     leaveForMissingRecord("the gameplay template has no level hub");
     co_return;

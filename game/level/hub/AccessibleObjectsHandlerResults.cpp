@@ -325,8 +325,8 @@ eng::Routine AccessibleObjectsHandler::preCompleteCoroutine() {
   show(uIPanels.preCompletePanel, true);
 
   co_await eng::waitRealSeconds(5.0f);
-  // The sniper mode's filler panel joins with the sniper manager's panels.
-  if (mode() == kSniper) eng::Log::info("sniper filler panel: not in this build");
+  if (mode() == kSniper)
+    if (const SniperModeManager* sniper = SniperModeManager::instance.get()) show(sniper->fillerPanel, true);
   show(uIPanels.preCompletePanel, false);
   if (eng::CanvasGroup* hud = uIPanels.gameplayUIPanel.get()) hud->gameObject().setActive(false);
   if (shouldShowRewardProgress && mode() != kSniper) {
@@ -444,10 +444,19 @@ eng::Routine AccessibleObjectsHandler::preFailedCoroutine() {
   enableHud(false);
   AdsAdopter::LogLevelFailed(level(), modeName());
   if (musicOn()) stopOcean();
+  // The sniper level's own loops: the distant gunfire, the voices, the
+  // carrier and the alarm (they are the sniper manager's, not the audio
+  // manager's).
+  if (mode() == kSniper)
+    if (SniperModeManager* sniper = SniperModeManager::instance.get()) {
+      sniper->stopEnemyGunSound();
+      sniper->stopEnemyGun2Sound();
+      sniper->stopPlayigRandomVoices();
+      if (eng::AudioSource* carrier = sniper->playerHeliAudioSource.get()) carrier->stop();
+      sniper->stopSirenAndBuzzer();
+    }
   AudioManager* audio = audioManager();
   if (audio) {
-    if (mode() == kSniper)
-      for (const char* stop : {"stopEnemyGunSound", "stopEnemyGun2Sound", "stopSirenAndBuzzer"}) audio->call(stop);
     audio->stopPlayigRandomVoices();
     audio->shouldPlayEnemyBulletImpactAudio = false;
   }
@@ -466,7 +475,7 @@ eng::Routine AccessibleObjectsHandler::preFailedCoroutine() {
   co_await eng::waitRealSeconds(5.0f);
   LevelFailed();
   if (mode() == kSniper) {
-    eng::Log::info("sniper filler panel: not in this build");
+    if (const SniperModeManager* sniper = SniperModeManager::instance.get()) show(sniper->fillerPanel, true);
     show(uIPanels.preFailedPanel, false);
   } else {
     co_await eng::waitRealSeconds(0.1f);

@@ -8,6 +8,8 @@
 #include "engine/input/DeviceInput.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchControls.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/SimHarness.h"
 
 namespace eng::test {
@@ -205,6 +207,31 @@ TEST(TouchButton, defines_its_control_from_its_object_and_follows_its_active_sta
   b->reinitialise();
   EXPECT_EQ(kit.layout("Fire").position, Vec2(40, 60));
   EXPECT_TRUE(kit.touchArea("Fire").contains({40, 60}));
+}
+
+TEST(TouchButton, a_button_on_a_canvas_takes_the_finger_where_it_is_drawn) {
+  SimHarness h;
+  GameObject& hud = h.world().create("HUD");
+  hud.addComponent<Canvas>();
+  hud.addComponent<RectTransform>().setSizeDelta({1920, 1080});
+  GameObject& o = h.world().create("Fire", &hud.transform());
+  o.addComponent<RectTransform>().setAnchoredPosition({780, -120});
+  {
+    World::BuildScope scope(h.world());
+    o.addComponent<TouchButton>().size = {120, 120};
+  }
+  TouchControls& kit = h.world().system<TouchControls>();
+  // The screen's 1920 x 1080 pixels from the bottom-left: the centre is (960, 540).
+  EXPECT_EQ(kit.layout("Fire").position, Vec2(1740, 420));
+  DeviceInput& device = h.world().system<DeviceInput>();
+  device.touchDown(1, {780, -120});
+  h.frames(1);
+  EXPECT_FALSE(kit.button("Fire")) << "the anchored position is no screen point";
+  device.touchUp(1);
+  h.frames(1);
+  device.touchDown(2, {1790, 470});
+  h.frames(1);
+  EXPECT_TRUE(kit.button("Fire"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/MainThread.h"
 #include "engine/kits/Kits.h"
+#include "engine/render/Screen.h"
 #include "tests/support/SimHarness.h"
 
 namespace eng::test {
@@ -15,7 +16,10 @@ using kits::Ad;
 using kits::AdError;
 using kits::AdFill;
 using kits::AdFormat;
+using kits::AdPosition;
 using kits::AdReward;
+using kits::FakeAdvertising;
+using kits::ScreenArea;
 
 // Records the application focus the world's behaviours are told about.
 class FocusWatcher : public Behaviour {
@@ -255,6 +259,19 @@ TEST_F(AdsFixture, initialising_completes_on_a_later_frame) {
   h.frames(1);
   EXPECT_TRUE(done && ads.initialized());
   EXPECT_TRUE(adTraced("initialize") && adTraced("initialized"));
+}
+
+TEST(FakeAdvertising, a_banner_sits_at_its_standard_size_where_its_position_puts_it) {
+  SimHarness h;
+  FakeAdvertising& ads = kits::fakes().ads;
+  // 1920 x 1080 at 440 dpi: 2.75 pixels a point.
+  EXPECT_EQ(ads.bannerArea(AdFormat::Banner, AdPosition::Top), (ScreenArea{520, 942.5f, 880, 137.5f}));
+  EXPECT_EQ(ads.bannerArea(AdFormat::MediumRectangle, AdPosition::BottomLeft), (ScreenArea{0, 0, 825, 687.5f}));
+  EXPECT_EQ(ads.bannerArea(AdFormat::Banner, AdPosition::BottomRight), (ScreenArea{1040, 0, 880, 137.5f}));
+  EXPECT_FALSE(ads.bannerArea(AdFormat::Interstitial, AdPosition::Top));
+  // Never larger than a small screen.
+  Screen::setResolution(600, 400);
+  EXPECT_EQ(ads.bannerArea(AdFormat::MediumRectangle, AdPosition::Center), (ScreenArea{0, 0, 600, 400}));
 }
 
 TEST(AdFill, parses_the_scenario_words) {
