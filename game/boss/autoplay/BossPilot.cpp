@@ -36,8 +36,6 @@ constexpr int kShotFrames = 20;
 /// tan(2 degrees): how far a kicked shot climbs per metre.
 constexpr float kKickAllowance = 0.035f;
 
-float quantised(float v) { return std::round(v * 20.0f) / 20.0f; }
-
 float stickFor(float errorDegrees) {
   if (std::abs(errorDegrees) < kSteadyDegrees) return 0.0f;
   const float t = eng::math::clamp(std::abs(errorDegrees) / kFullStickDegrees, 0.0f, 1.0f);
@@ -77,13 +75,6 @@ const WeaponBehavior* heldGun(const AccessibleObjectsHandler& hub) {
 
 }  // namespace
 
-void BossPilot::setAxis(eng::TouchControls& touch, const char* name, float value, float& last) {
-  const float v = quantised(value);
-  if (v == last) return;
-  last = v;
-  touch.setAxis(name, v);
-}
-
 void BossPilot::hold(eng::TouchControls& touch, bool on) {
   if (on == firing_) return;
   firing_ = on;
@@ -94,8 +85,8 @@ void BossPilot::hold(eng::TouchControls& touch, bool on) {
 }
 
 void BossPilot::releaseAll(eng::TouchControls& touch) {
-  setAxis(touch, "Joystick Look X", 0.0f, lookX_);
-  setAxis(touch, "Joystick Look Y", 0.0f, lookY_);
+  hands_.setAxis(touch, "Joystick Look X", 0.0f, lookX_);
+  hands_.setAxis(touch, "Joystick Look Y", 0.0f, lookY_);
   hold(touch, false);
 }
 
@@ -153,11 +144,11 @@ void BossPilot::afterFrame(eng::World& world) {
     // The view holds still for the shot: a turning view moves the shot off
     // a target a few metres wide before it leaves.
     const bool still = std::abs(yawError) < kFireCone * 0.5f && std::abs(pitchError) < kFireCone * 0.5f;
-    setAxis(touch, "Joystick Look X", still ? 0.0f : stickFor(yawError), lookX_);
-    setAxis(touch, "Joystick Look Y", still ? 0.0f : stickFor(pitchError), lookY_);
+    hands_.setAxis(touch, "Joystick Look X", still ? 0.0f : stickFor(yawError), lookX_);
+    hands_.setAxis(touch, "Joystick Look Y", still ? 0.0f : stickFor(pitchError), lookY_);
   } else {
-    setAxis(touch, "Joystick Look X", 0.0f, lookX_);
-    setAxis(touch, "Joystick Look Y", 0.0f, lookY_);
+    hands_.setAxis(touch, "Joystick Look X", 0.0f, lookX_);
+    hands_.setAxis(touch, "Joystick Look Y", 0.0f, lookY_);
   }
 
   const WeaponBehavior* gun = heldGun(*hub);
@@ -211,8 +202,8 @@ void BossPilot::manStation(eng::World& world, eng::TouchControls& touch, PlayerW
   };
   if (!BossModeOrganizer::instance || BossModeOrganizer::bossModeStopped || BossModeOrganizer::bossModePaused ||
       !camera || !camera->isActiveAndEnabled() || !look) {
-    setAxis(touch, "Mouse X", 0.0f, lookX_);
-    setAxis(touch, "Mouse Y", 0.0f, lookY_);
+    hands_.setAxis(touch, "Mouse X", 0.0f, lookX_);
+    hands_.setAxis(touch, "Mouse Y", 0.0f, lookY_);
     holdFire(false);
     return;
   }
@@ -235,11 +226,11 @@ void BossPilot::manStation(eng::World& world, eng::TouchControls& touch, PlayerW
     const float s = std::max(look->sensitivityAmt, 0.01f);
     const float dx = eng::math::deltaAngle(look->rotationX, want.x) / s;
     const float dy = (want.y - look->rotationY) / s;
-    setAxis(touch, "Mouse X", std::abs(dx) < 0.05f ? 0.0f : eng::math::clamp(dx, -20.0f, 20.0f), lookX_);
-    setAxis(touch, "Mouse Y", std::abs(dy) < 0.05f ? 0.0f : eng::math::clamp(dy, -20.0f, 20.0f), lookY_);
+    hands_.setAxis(touch, "Mouse X", std::abs(dx) < 0.05f ? 0.0f : eng::math::clamp(dx, -20.0f, 20.0f), lookX_);
+    hands_.setAxis(touch, "Mouse Y", std::abs(dy) < 0.05f ? 0.0f : eng::math::clamp(dy, -20.0f, 20.0f), lookY_);
   } else {
-    setAxis(touch, "Mouse X", 0.0f, lookX_);
-    setAxis(touch, "Mouse Y", 0.0f, lookY_);
+    hands_.setAxis(touch, "Mouse X", 0.0f, lookX_);
+    hands_.setAxis(touch, "Mouse Y", 0.0f, lookY_);
   }
   // The fire button holds the gun and its launcher; after a reload the gun
   // wants a fresh press.

@@ -64,8 +64,6 @@ constexpr float kStuckDistance = 0.3f;
 constexpr int kStuckFrames = 30;
 constexpr int kUnstickFrames = 30;
 
-float quantised(float v) { return std::round(v * 20.0f) / 20.0f; }
-
 const WeaponBehavior* heldGun(const AccessibleObjectsHandler& hub) {
   if (const PlayerWeapons* weapons = hub.playerData.playerWeaponScript.get())
     if (const WeaponBehavior* w = weapons->weaponAt(weapons->currentWeapon)) return w;
@@ -107,28 +105,12 @@ float ClassicPilot::stickFor(float errorDegrees) {
   return std::copysign(std::max(std::sqrt(t), kLeastStick), errorDegrees);
 }
 
-void ClassicPilot::setAxis(eng::TouchControls& touch, const char* name, float value, float& last) {
-  const float v = quantised(value);
-  if (v == last) return;
-  last = v;
-  touch.setAxis(name, v);
-}
-
-void ClassicPilot::hold(eng::TouchControls& touch, const char* name, bool on, bool& held) {
-  if (on == held) return;
-  held = on;
-  if (on)
-    touch.press(name);
-  else
-    touch.release(name);
-}
-
 void ClassicPilot::releaseAll(eng::TouchControls& touch) {
-  setAxis(touch, "Joystick Move X", 0.0f, moveX_);
-  setAxis(touch, "Joystick Look X", 0.0f, lookX_);
-  setAxis(touch, "Joystick Look Y", 0.0f, lookY_);
-  setAxis(touch, "Joystick Move Y", 0.0f, moveY_);
-  hold(touch, "Fire", false, firing_);
+  hands_.setAxis(touch, "Joystick Move X", 0.0f, moveX_);
+  hands_.setAxis(touch, "Joystick Look X", 0.0f, lookX_);
+  hands_.setAxis(touch, "Joystick Look Y", 0.0f, lookY_);
+  hands_.setAxis(touch, "Joystick Move Y", 0.0f, moveY_);
+  hands_.hold(touch, "Fire", false, firing_);
   trigger_ = 0;
 }
 
@@ -241,8 +223,8 @@ void ClassicPilot::afterFrame(eng::World& world) {
     const eng::Vec2 want = yawPitch(aimPoint(*seen, seenHead) - eye);
     const float yawError = eng::math::deltaAngle(have.x, want.x);
     const float pitchError = want.y - have.y;
-    setAxis(touch, "Joystick Look X", stickFor(yawError), lookX_);
-    setAxis(touch, "Joystick Look Y", stickFor(pitchError), lookY_);
+    hands_.setAxis(touch, "Joystick Look X", stickFor(yawError), lookX_);
+    hands_.setAxis(touch, "Joystick Look Y", stickFor(pitchError), lookY_);
     // Fire when the crosshair rests on the soldier, or the sights are close
     // enough to its chest.
     eng::RaycastHit sights;
@@ -250,9 +232,9 @@ void ClassicPilot::afterFrame(eng::World& world) {
                                             eng::QueryTriggerInteraction::Ignore) &&
                       soldierOf(*sights.collider) == seen;
     onTarget = onIt || (std::abs(yawError) < kFireCone && std::abs(pitchError) < kFireCone);
-    setAxis(touch, "Joystick Move Y", seenDistance > kCloseInBeyond && std::abs(yawError) < kWalkCone ? 1.0f : 0.0f,
+    hands_.setAxis(touch, "Joystick Move Y", seenDistance > kCloseInBeyond && std::abs(yawError) < kWalkCone ? 1.0f : 0.0f,
             moveY_);
-    setAxis(touch, "Joystick Move X", 0.0f, moveX_);
+    hands_.setAxis(touch, "Joystick Move X", 0.0f, moveX_);
   } else if (nearest) {
     // Out of sight: along the way to it, the view level, around what stands
     // in the way (the mesh's way does not know the crates).
@@ -260,17 +242,17 @@ void ClassicPilot::afterFrame(eng::World& world) {
     const eng::Vec3 corner = nextCorner(world, feet, nearest->transform().position());
     const eng::Vec2 want = yawPitch(corner - feet);
     const float yawError = eng::math::deltaAngle(have.x, want.x);
-    setAxis(touch, "Joystick Look X", stickFor(yawError), lookX_);
-    setAxis(touch, "Joystick Look Y", stickFor(-have.y), lookY_);
+    hands_.setAxis(touch, "Joystick Look X", stickFor(yawError), lookX_);
+    hands_.setAxis(touch, "Joystick Look Y", stickFor(-have.y), lookY_);
     const bool walking = std::abs(yawError) < kWalkCone;
     if (unstickFrames_ > 0) {
       // Caught on a corner: back off to one side, then take the way again.
       --unstickFrames_;
-      setAxis(touch, "Joystick Move Y", -1.0f, moveY_);
-      setAxis(touch, "Joystick Move X", unstickSide_, moveX_);
+      hands_.setAxis(touch, "Joystick Move Y", -1.0f, moveY_);
+      hands_.setAxis(touch, "Joystick Move X", unstickSide_, moveX_);
     } else {
-      setAxis(touch, "Joystick Move Y", walking ? 1.0f : 0.0f, moveY_);
-      setAxis(touch, "Joystick Move X", walking ? sidestep(feet, have.x, mask) : 0.0f, moveX_);
+      hands_.setAxis(touch, "Joystick Move Y", walking ? 1.0f : 0.0f, moveY_);
+      hands_.setAxis(touch, "Joystick Move X", walking ? sidestep(feet, have.x, mask) : 0.0f, moveX_);
     }
     if (++stuckAge_ >= kStuckFrames) {
       if (walking && unstickFrames_ == 0 && flatDistance(feet, stuckFrom_) < kStuckDistance) {
@@ -294,8 +276,8 @@ void ClassicPilot::afterFrame(eng::World& world) {
     const eng::Vec3 forward(std::sin(a), 0.0f, std::cos(a));
     const eng::Vec3 right(forward.z, 0.0f, -forward.x);
     const eng::Vec3 run = eng::math::normalized(away);
-    setAxis(touch, "Joystick Move Y", glm::dot(run, forward) > 0.0f ? 1.0f : -1.0f, moveY_);
-    setAxis(touch, "Joystick Move X", glm::dot(run, right) > 0.0f ? 1.0f : -1.0f, moveX_);
+    hands_.setAxis(touch, "Joystick Move Y", glm::dot(run, forward) > 0.0f ? 1.0f : -1.0f, moveY_);
+    hands_.setAxis(touch, "Joystick Move X", glm::dot(run, right) > 0.0f ? 1.0f : -1.0f, moveX_);
   }
 
   const WeaponBehavior* gun = heldGun(*hub);
@@ -303,7 +285,7 @@ void ClassicPilot::afterFrame(eng::World& world) {
   // The trigger in short pulls, so single-shot guns fire again.
   const bool pull = onTarget && !empty && trigger_++ % 6 < 4;
   if (!onTarget) trigger_ = 0;
-  hold(touch, "Fire", pull, firing_);
+  hands_.hold(touch, "Fire", pull, firing_);
   const bool halfSpent = gun && !seen && gun->bulletsLeft * 2 < gun->bulletsPerClip;
   if (gun && (empty || halfSpent) && gun->ammo > 0 && reloadWait_ == 0) {
     touch.tap("Reload");

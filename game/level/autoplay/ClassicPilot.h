@@ -25,6 +25,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Layers.h"
 #include "game/core/Autoplay.h"
+#include "game/core/PilotHands.h"
 
 namespace eng {
 class TouchControls;
@@ -60,8 +61,7 @@ class ClassicPilot : public autoplay::Pilot {
   static float stickFor(float errorDegrees);
 
  private:
-  void setAxis(eng::TouchControls& touch, const char* name, float value, float& last);
-  void hold(eng::TouchControls& touch, const char* name, bool on, bool& held);
+  autoplay::PilotHands hands_{20.0f};
   void releaseAll(eng::TouchControls& touch);
   /// "Joystick Move X" that steps around what stands in the way ahead of
   /// `feet` when facing `yaw`: toward the clearer side, 0 with the way clear.

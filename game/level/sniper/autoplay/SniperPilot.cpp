@@ -35,8 +35,6 @@ constexpr int kSteadyFrames = 3;
 constexpr int kTapPause = 30;
 
 /// Fine enough for a one-frame turn of a few hundredths of a degree.
-float quantised(float v) { return std::round(v * 1000.0f) / 1000.0f; }
-
 /// Errors above this are closed with a steady stick, smaller ones in
 /// one-frame turns; the input sampler squares the stick and drops lengths
 /// below its dead zone.
@@ -102,26 +100,10 @@ bool hits(const eng::RaycastHit& hit, const Aim& aim) {
 
 }  // namespace
 
-void SniperPilot::setAxis(eng::TouchControls& touch, const char* name, float value, float& last) {
-  const float v = quantised(value);
-  if (v == last) return;
-  last = v;
-  touch.setAxis(name, v);
-}
-
-void SniperPilot::hold(eng::TouchControls& touch, const char* name, bool on, bool& held) {
-  if (on == held) return;
-  held = on;
-  if (on)
-    touch.press(name);
-  else
-    touch.release(name);
-}
-
 void SniperPilot::releaseAll(eng::TouchControls& touch) {
-  setAxis(touch, "Joystick Look X", 0.0f, lookX_);
-  setAxis(touch, "Joystick Look Y", 0.0f, lookY_);
-  hold(touch, "Fire", false, firing_);
+  hands_.setAxis(touch, "Joystick Look X", 0.0f, lookX_);
+  hands_.setAxis(touch, "Joystick Look Y", 0.0f, lookY_);
+  hands_.hold(touch, "Fire", false, firing_);
   steady_ = 0;
 }
 
@@ -187,21 +169,21 @@ void SniperPilot::afterFrame(eng::World& world) {
   if (settle_ > 0) {
     // The view eases after the look: let it come to rest before judging.
     --settle_;
-    setAxis(touch, "Joystick Look X", 0.0f, lookX_);
-    setAxis(touch, "Joystick Look Y", 0.0f, lookY_);
+    hands_.setAxis(touch, "Joystick Look X", 0.0f, lookX_);
+    hands_.setAxis(touch, "Joystick Look Y", 0.0f, lookY_);
   } else if (size > kCoarseDegrees) {
-    setAxis(touch, "Joystick Look X", stickFor(error.x), lookX_);
-    setAxis(touch, "Joystick Look Y", stickFor(error.y), lookY_);
+    hands_.setAxis(touch, "Joystick Look X", stickFor(error.x), lookX_);
+    hands_.setAxis(touch, "Joystick Look Y", stickFor(error.y), lookY_);
   } else if (size > kSteadyDegrees) {
     // One frame's stick that turns the look by the error, then rest.
     const float sensitivity = lookSensitivity(*hub);
     const float reach = size / sensitivity * (1.0f - kStickDeadzone) + kStickDeadzone;
-    setAxis(touch, "Joystick Look X", std::copysign(std::sqrt(reach * std::abs(error.x) / size), error.x), lookX_);
-    setAxis(touch, "Joystick Look Y", std::copysign(std::sqrt(reach * std::abs(error.y) / size), error.y), lookY_);
+    hands_.setAxis(touch, "Joystick Look X", std::copysign(std::sqrt(reach * std::abs(error.x) / size), error.x), lookX_);
+    hands_.setAxis(touch, "Joystick Look Y", std::copysign(std::sqrt(reach * std::abs(error.y) / size), error.y), lookY_);
     settle_ = kSettleFrames;
   } else {
-    setAxis(touch, "Joystick Look X", 0.0f, lookX_);
-    setAxis(touch, "Joystick Look Y", 0.0f, lookY_);
+    hands_.setAxis(touch, "Joystick Look X", 0.0f, lookX_);
+    hands_.setAxis(touch, "Joystick Look Y", 0.0f, lookY_);
   }
 
   eng::RaycastHit sights;
@@ -216,7 +198,7 @@ void SniperPilot::afterFrame(eng::World& world) {
   const bool empty = gun && gun->bulletsLeft <= 0;
   const bool pull = steady_ >= kSteadyFrames && lookX_ == 0.0f && lookY_ == 0.0f && !empty && trigger_++ % 6 < 4;
   if (steady_ < kSteadyFrames) trigger_ = 0;
-  hold(touch, "Fire", pull, firing_);
+  hands_.hold(touch, "Fire", pull, firing_);
   if (empty && gun->ammo > 0 && reloadWait_ == 0) {
     touch.tap("Reload");
     reloadWait_ = kTapPause;

@@ -9,6 +9,7 @@
 // the kill camera, the panels between objectives, the result panels).
 
 #include "game/core/Autoplay.h"
+#include "game/core/PilotHands.h"
 
 namespace eng {
 class TouchControls;
@@ -23,8 +24,7 @@ class SniperPilot : public autoplay::Pilot {
   static autoplay::Progress progress(eng::World& world);
 
  private:
-  void setAxis(eng::TouchControls& touch, const char* name, float value, float& last);
-  void hold(eng::TouchControls& touch, const char* name, bool on, bool& held);
+  autoplay::PilotHands hands_{1000.0f};
   void releaseAll(eng::TouchControls& touch);
 
   float lookX_ = 0, lookY_ = 0;

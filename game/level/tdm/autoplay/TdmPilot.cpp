@@ -32,8 +32,6 @@ constexpr float kSteadyDegrees = 0.25f;
 constexpr float kLeastStick = 0.3f;
 constexpr int kTapPause = 30;
 
-float quantised(float v) { return std::round(v * 20.0f) / 20.0f; }
-
 float stickFor(float errorDegrees) {
   if (std::abs(errorDegrees) < kSteadyDegrees) return 0.0f;
   const float t = eng::math::clamp(std::abs(errorDegrees) / kFullStickDegrees, 0.0f, 1.0f);
@@ -76,27 +74,11 @@ eng::Vec2 yawPitch(eng::Vec3 d) {
 
 }  // namespace
 
-void TdmPilot::setAxis(eng::TouchControls& touch, const char* name, float value, float& last) {
-  const float v = quantised(value);
-  if (v == last) return;
-  last = v;
-  touch.setAxis(name, v);
-}
-
-void TdmPilot::hold(eng::TouchControls& touch, const char* name, bool on, bool& held) {
-  if (on == held) return;
-  held = on;
-  if (on)
-    touch.press(name);
-  else
-    touch.release(name);
-}
-
 void TdmPilot::releaseAll(eng::TouchControls& touch) {
-  setAxis(touch, "Joystick Look X", 0.0f, lookX_);
-  setAxis(touch, "Joystick Look Y", 0.0f, lookY_);
-  setAxis(touch, "Joystick Move Y", 0.0f, moveY_);
-  hold(touch, "Fire", false, firing_);
+  hands_.setAxis(touch, "Joystick Look X", 0.0f, lookX_);
+  hands_.setAxis(touch, "Joystick Look Y", 0.0f, lookY_);
+  hands_.setAxis(touch, "Joystick Move Y", 0.0f, moveY_);
+  hands_.hold(touch, "Fire", false, firing_);
   hasCorner_ = false;
 }
 
@@ -171,7 +153,7 @@ void TdmPilot::afterFrame(eng::World& world) {
                                             eng::QueryTriggerInteraction::Ignore) &&
                       soldierOf(*sights.collider) == seen;
     onTarget = onIt || (std::abs(yawError) < kFireCone && std::abs(pitchError) < kFireCone);
-    setAxis(touch, "Joystick Move Y", 0.0f, moveY_);
+    hands_.setAxis(touch, "Joystick Move Y", 0.0f, moveY_);
   } else if (nearest) {
     // Out of sight: along the mesh toward the nearest opponent.
     if (repath_-- <= 0 || !hasCorner_) {
@@ -199,9 +181,9 @@ void TdmPilot::afterFrame(eng::World& world) {
     const eng::Vec2 want = yawPitch(eng::Vec3(cornerX_, eye.y, cornerZ_) - eye);
     const eng::Vec2 have = yawPitch(camera->transform().forward());
     const float yawError = eng::math::deltaAngle(have.x, want.x);
-    setAxis(touch, "Joystick Look X", stickFor(yawError), lookX_);
-    setAxis(touch, "Joystick Look Y", stickFor(-have.y), lookY_);
-    setAxis(touch, "Joystick Move Y", std::abs(yawError) < 25.0f ? 1.0f : 0.0f, moveY_);
+    hands_.setAxis(touch, "Joystick Look X", stickFor(yawError), lookX_);
+    hands_.setAxis(touch, "Joystick Look Y", stickFor(-have.y), lookY_);
+    hands_.setAxis(touch, "Joystick Move Y", std::abs(yawError) < 25.0f ? 1.0f : 0.0f, moveY_);
   } else {
     releaseAll(touch);
   }
@@ -210,7 +192,7 @@ void TdmPilot::afterFrame(eng::World& world) {
   const bool empty = gun && gun->bulletsLeft <= 0;
   const bool pull = onTarget && !empty && trigger_++ % 6 < 4;
   if (!onTarget) trigger_ = 0;
-  hold(touch, "Fire", pull, firing_);
+  hands_.hold(touch, "Fire", pull, firing_);
   if (empty && gun->ammo > 0 && reloadWait_ == 0) {
     touch.tap("Reload");
     reloadWait_ = kTapPause;

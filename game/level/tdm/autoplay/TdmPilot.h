@@ -18,6 +18,7 @@
 
 #include "engine/core/Object.h"
 #include "game/core/Autoplay.h"
+#include "game/core/PilotHands.h"
 
 namespace eng {
 class Transform;
@@ -45,8 +46,7 @@ class TdmPilot : public autoplay::Pilot {
   static constexpr int kRescanFrames = 15;
 
  private:
-  void setAxis(eng::TouchControls& touch, const char* name, float value, float& last);
-  void hold(eng::TouchControls& touch, const char* name, bool on, bool& held);
+  autoplay::PilotHands hands_{20.0f};
   void releaseAll(eng::TouchControls& touch);
 
   float lookX_ = 0, lookY_ = 0, moveY_ = 0;
