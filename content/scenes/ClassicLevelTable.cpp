@@ -42,9 +42,7 @@ ClassicLevelRecord readLevel(const std::string& file, int position, const Json& 
 }  // namespace
 
 ClassicLevelTableLoad ClassicLevelTable::parse(const std::string& text, const std::string& file) {
-  ClassicLevelTableLoad out;
-  try {
-    const Json doc = eng::data::parse(text, file);
+  return eng::data::parseTable<ClassicLevelTableLoad>(text, file, [&](const Json& doc, ClassicLevelTableLoad& out) {
     if (!doc.is_object()) throw DataError(fmt::format("{}: the table must be an object", file));
     Record top(file, "table", doc);
     top.allow({"about", "levels"});
@@ -55,22 +53,11 @@ ClassicLevelTableLoad ClassicLevelTable::parse(const std::string& text, const st
     ClassicLevelTable table;
     for (int i = 0; i < kLevels; ++i) table.levels.push_back(readLevel(file, i, levels[static_cast<size_t>(i)]));
     out.table = std::move(table);
-  } catch (const DataError& e) {
-    out.error = e.what();
-  } catch (const Json::exception& e) {
-    out.error = fmt::format("{}: {}", file, e.what());
-  }
-  return out;
+  });
 }
 
 ClassicLevelTableLoad ClassicLevelTable::load(const std::string& path) {
-  const std::optional<std::string> text = eng::data::readFile(path);
-  if (!text) {
-    ClassicLevelTableLoad out;
-    out.error = fmt::format("{}: cannot be read", path);
-    return out;
-  }
-  return parse(*text, path);
+  return eng::data::loadTable<ClassicLevelTableLoad>(path, &ClassicLevelTable::parse);
 }
 
 std::vector<int> ClassicLevelTable::enemyTotals() const {

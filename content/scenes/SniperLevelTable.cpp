@@ -111,9 +111,7 @@ int SniperLevelRecord::soldiers() const {
 }
 
 SniperLevelTableLoad SniperLevelTable::parse(const std::string& text, const std::string& file) {
-  SniperLevelTableLoad out;
-  try {
-    const Json doc = eng::data::parse(text, file);
+  return eng::data::parseTable<SniperLevelTableLoad>(text, file, [&](const Json& doc, SniperLevelTableLoad& out) {
     if (!doc.is_object()) throw DataError(fmt::format("{}: the table must be an object", file));
     Record top(file, "table", doc);
     top.allow({"about", "levels"});
@@ -124,22 +122,11 @@ SniperLevelTableLoad SniperLevelTable::parse(const std::string& text, const std:
     SniperLevelTable table;
     for (int i = 0; i < kLevels; ++i) table.levels.push_back(readLevel(file, i, levels[static_cast<size_t>(i)]));
     out.table = std::move(table);
-  } catch (const DataError& e) {
-    out.error = e.what();
-  } catch (const Json::exception& e) {
-    out.error = fmt::format("{}: {}", file, e.what());
-  }
-  return out;
+  });
 }
 
 SniperLevelTableLoad SniperLevelTable::load(const std::string& path) {
-  const std::optional<std::string> text = eng::data::readFile(path);
-  if (!text) {
-    SniperLevelTableLoad out;
-    out.error = fmt::format("{}: cannot be read", path);
-    return out;
-  }
-  return parse(*text, path);
+  return eng::data::loadTable<SniperLevelTableLoad>(path, &SniperLevelTable::parse);
 }
 
 const SniperLevelTable& sniperLevelTable() {

@@ -33,6 +33,35 @@ std::optional<std::string> readFile(const std::string& path);
 /// a number out of range, bad UTF-8) is a DataError naming the file.
 Json parse(std::string_view text, const std::string& file);
 
+/// Fills a load result (a struct with an `error` string) from a data file's
+/// text: `read(doc, out)` reads the parsed document; a DataError or anything
+/// the JSON library throws becomes `out.error`, naming the file, so a caller
+/// gets a result and never an exception.
+template <class Load, class Read>
+Load parseTable(std::string_view text, const std::string& file, Read&& read) {
+  Load out;
+  try {
+    read(parse(text, file), out);
+  } catch (const DataError& e) {
+    out.error = e.what();
+  } catch (const Json::exception& e) {
+    out.error = file + ": " + e.what();
+  }
+  return out;
+}
+
+/// The same from a file: one that cannot be read is the load's error.
+template <class Load, class Parse>
+Load loadTable(const std::string& path, Parse&& parseText) {
+  const std::optional<std::string> text = readFile(path);
+  if (!text) {
+    Load out;
+    out.error = path + ": cannot be read";
+    return out;
+  }
+  return parseText(*text, path);
+}
+
 class Record {
  public:
   /// `file` must outlive the record; `j` must be an object.

@@ -54,9 +54,7 @@ GunShopRecord readGun(const std::string& file, int position, const Json& j) {
 }  // namespace
 
 GunShopLoad GunShopTable::parse(std::string_view text, const std::string& file) {
-  GunShopLoad out;
-  try {
-    const Json doc = eng::data::parse(text, file);
+  return eng::data::parseTable<GunShopLoad>(text, file, [&](const Json& doc, GunShopLoad& out) {
     Record top(file, "table", doc);
     Record shop(file, "shop", top.require("shop"));
     shop.allow({"about", "guns"});
@@ -69,22 +67,11 @@ GunShopLoad GunShopTable::parse(std::string_view text, const std::string& file) 
     table.file = file;
     for (int i = 0; i < kShopGuns; ++i) table.guns.push_back(readGun(file, i, guns[static_cast<size_t>(i)]));
     out.table = std::move(table);
-  } catch (const DataError& e) {
-    out.error = e.what();
-  } catch (const Json::exception& e) {
-    out.error = fmt::format("{}: {}", file, e.what());
-  }
-  return out;
+  });
 }
 
 GunShopLoad GunShopTable::load(const std::string& path) {
-  const std::optional<std::string> text = eng::data::readFile(path);
-  if (!text) {
-    GunShopLoad out;
-    out.error = fmt::format("{}: cannot be read", path);
-    return out;
-  }
-  return parse(*text, path);
+  return eng::data::loadTable<GunShopLoad>(path, &GunShopTable::parse);
 }
 
 std::vector<GunSpecs> GunShopTable::specs() const {

@@ -130,9 +130,7 @@ std::string GunTable::expectedReloadCamera(int index, const std::string& reload,
 }
 
 GunLoad GunTable::parse(std::string_view text, const std::string& file) {
-  GunLoad out;
-  try {
-    const Json doc = eng::data::parse(text, file);
+  return eng::data::parseTable<GunLoad>(text, file, [&](const Json& doc, GunLoad& out) {
     Record top(file, "table", doc);
     top.allow({"about", "guns", "melee", "shop"});  // the shop section is GunShopTable's
     top.text("about");
@@ -149,22 +147,11 @@ GunLoad GunTable::parse(std::string_view text, const std::string& file) {
                                     kFirstMelee, kFirstMelee + kMeleeCount - 1, shown(melee)));
     for (int i = 0; i < kMeleeCount; ++i) table.melee.push_back(readMelee(file, i, melee[static_cast<size_t>(i)]));
     out.table = std::move(table);
-  } catch (const DataError& e) {
-    out.error = e.what();
-  } catch (const Json::exception& e) {
-    out.error = fmt::format("{}: {}", file, e.what());
-  }
-  return out;
+  });
 }
 
 GunLoad GunTable::load(const std::string& path) {
-  const std::optional<std::string> text = eng::data::readFile(path);
-  if (!text) {
-    GunLoad out;
-    out.error = fmt::format("{}: cannot be read", path);
-    return out;
-  }
-  return parse(*text, path);
+  return eng::data::loadTable<GunLoad>(path, &GunTable::parse);
 }
 
 const GunRecord* GunTable::gun(int index) const {
