@@ -4,6 +4,9 @@
 
 JOBS ?= $(shell nproc)
 ARGS ?=
+# What `make run` plays: the start-up, then classic level 1 with its pilot.
+# `make run PLAY=` runs the start-up alone.
+PLAY ?= --autoplay classic:1
 
 .PHONY: deps build release run test asan bench clean
 
@@ -26,7 +29,7 @@ release: deps build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target quillmarsh
 
 run: release
-	./build/release/app/quillmarsh $(ARGS)
+	./build/release/app/quillmarsh $(PLAY) $(ARGS)
 
 test: build
 	ctest --preset dev -j $(JOBS)

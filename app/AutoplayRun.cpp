@@ -23,10 +23,8 @@ std::string formatProgress(const autoplay::Progress& p, bool condensed) {
   };
   add("wave", p.wave);
   add("kills", p.kills);
-  if (!condensed) {
-    add("health", p.health);
-    add("ammo", p.ammo);
-  }
+  add("health", p.health);
+  if (!condensed) add("ammo", p.ammo);
   if (!p.objective.empty()) out += fmt::format("{}objective {}", out.empty() ? "" : " ", eng::quoteText(p.objective));
   add("score", p.score);
   return out;

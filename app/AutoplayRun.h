@@ -20,7 +20,8 @@ class World;
 namespace app {
 
 /// "wave 1 kills 0 health 100 ammo 30 objective \"...\" score 5"; with
-/// `condensed`, only what a watcher follows (wave, kills, objective, score).
+/// `condensed`, only what a watcher follows (wave, kills, health, objective,
+/// score; not the rounds, which change with every shot).
 std::string formatProgress(const autoplay::Progress& progress, bool condensed = false);
 
 class AutoplayRun {

@@ -57,30 +57,31 @@ std::filesystem::path dataDirFrom(const std::string& text) {
   return text;
 }
 
+}  // namespace
+
 // MODE:LEVEL, both checked against the modes the game has.
-AutoplayChoice autoplayFrom(const std::string& text) {
+std::string readAutoplayChoice(const std::string& text, AutoplayChoice& choice) {
   std::string modes;
   for (const AutoplayRange& r : kAutoplayRanges)
     modes += fmt::format("{}{}:{}-{}", modes.empty() ? "" : ", ", r.mode, r.firstLevel, r.lastLevel);
   const auto bad = [&](std::string_view why) {
-    return BadOption(fmt::format("--autoplay needs MODE:LEVEL ({}), got '{}': {}", modes, text, why));
+    return fmt::format("MODE:LEVEL ({}), got '{}': {}", modes, text, why);
   };
   const size_t colon = text.find(':');
-  if (colon == std::string::npos) throw bad("no ':' between the mode and the level");
+  if (colon == std::string::npos) return bad("no ':' between the mode and the level");
   const std::string mode = text.substr(0, colon);
   const std::string levelText = text.substr(colon + 1);
   const AutoplayRange* range = nullptr;
   for (const AutoplayRange& r : kAutoplayRanges)
     if (r.mode == mode) range = &r;
-  if (!range) throw bad(fmt::format("no mode '{}'", mode));
+  if (!range) return bad(fmt::format("no mode '{}'", mode));
   const auto level = parseInteger(levelText);
-  if (!level) throw bad(fmt::format("'{}' is not a whole number", levelText));
+  if (!level) return bad(fmt::format("'{}' is not a whole number", levelText));
   if (*level < range->firstLevel || *level > range->lastLevel)
-    throw bad(fmt::format("{} has levels {} to {}", mode, range->firstLevel, range->lastLevel));
-  return {mode, static_cast<int>(*level)};
+    return bad(fmt::format("{} has levels {} to {}", mode, range->firstLevel, range->lastLevel));
+  choice = {mode, static_cast<int>(*level)};
+  return {};
 }
-
-}  // namespace
 
 double Options::timeBound() const {
   if (maxSeconds) return *maxSeconds;
@@ -150,7 +151,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
     }
     if (cli.count("--scene") && scene.empty()) throw BadOption("--scene needs a scene name or build index");
     if (cli.count("--autoplay")) {
-      o.autoplay = autoplayFrom(autoplay);
+      AutoplayChoice choice;
+      const std::string problem = readAutoplayChoice(autoplay, choice);
+      if (!problem.empty()) throw BadOption("--autoplay needs " + problem);
+      o.autoplay = choice;
       if (cli.count("--script")) throw BadOption("--autoplay and --script both say how the run goes: give one");
       if (cli.count("--scene")) throw BadOption("--autoplay starts at the start-up: it takes no --scene");
     }

@@ -27,6 +27,10 @@ struct AutoplayRange {
 };
 inline constexpr AutoplayRange kAutoplayRanges[] = {{"classic", 1, 60}, {"sniper", 1, 20}, {"tdm", 1, 4}};
 
+/// Reads MODE:LEVEL into `choice`. Returns what is wrong ("MODE:LEVEL
+/// (classic:1-60, ...), got 'x': no mode 'x'"), empty when it is good.
+std::string readAutoplayChoice(const std::string& text, AutoplayChoice& choice);
+
 struct Options {
   /// Simulated seconds no run goes past, whatever it asks for.
   static constexpr double kHardBound = 3600;

@@ -114,7 +114,7 @@ int Runner::run() {
   if (script) {
     verdict = runScript(*script);
   } else if (options_.autoplay) {
-    verdict = runAutoplay();
+    verdict = runAutoplay(*options_.autoplay);
   } else {
     Autopilot pilot(*world_);
     while (stepOne() && pilot.afterFrame()) {
@@ -238,12 +238,21 @@ Runner::Verdict Runner::runScript(const Script& script) {
   return {0, fmt::format("scenario passed: {}", plural(static_cast<size_t>(passed), "expectation", "expectations"))};
 }
 
-Runner::Verdict Runner::runAutoplay() {
-  const AutoplayChoice& choice = *options_.autoplay;
+Runner::Verdict Runner::runAutoplay(const AutoplayChoice& choice) {
+  autoplayChoice_ = choice;
   const std::string what = fmt::format("--autoplay {}:{}", choice.mode, choice.level);
+  // The start-up gets its own bound, the level the mode's; a script's
+  // `autoplay` stays within the script's bound and goes on after it.
+  const bool fromScript = !options_.script.empty();
+  const int64_t runLimit = frameLimit_;
+  if (!options_.maxSeconds)
+    frameLimit_ = std::min(runLimit, static_cast<int64_t>(std::floor(
+                                         (world_->time().unscaledTime + Options::kDefaultSeconds) * options_.frameRate +
+                                         kTimeEpsilon)));
   Autopilot startup(*world_);
   while (stepOne() && startup.afterFrame()) {
   }
+  frameLimit_ = runLimit;
   if (!startup.reachedMenu()) {
     autoplayNotPlayed_ = "the start-up did not reach the main menu";
     return {1, fmt::format("quillmarsh: {}: the start-up did not reach the main menu in {} simulated seconds", what,
@@ -269,28 +278,48 @@ Runner::Verdict Runner::runAutoplay() {
       std::min(mode->longestLevelSeconds, Options::kHardBound - world_->time().unscaledTime);
   if (!options_.maxSeconds) {
     const double end = world_->time().unscaledTime + longest;
-    frameLimit_ = static_cast<int64_t>(std::floor(end * options_.frameRate + kTimeEpsilon));
+    const auto levelLimit = static_cast<int64_t>(std::floor(end * options_.frameRate + kTimeEpsilon));
+    frameLimit_ = fromScript ? std::min(runLimit, levelLimit) : levelLimit;
   }
   out_ << fmt::format("autoplay: {} level {}: the route runs at {:.3f} s; {}\n", choice.mode, choice.level,
                       world_->time().unscaledTime,
                       mode->pilot ? "the pilot plays" : fmt::format("{} has no pilot yet: the player stands", choice.mode));
   autoplay_->begin();
-  while (stepOne()) {
+  Verdict verdict;
+  for (;;) {
+    if (!stepOne()) {
+      const std::string bound =
+          options_.maxSeconds
+              ? fmt::format("the run reached its bound of {} simulated seconds (--max-seconds)", *options_.maxSeconds)
+              : fmt::format("the level's bound of {} s (the longest a {} level may last)", longest, choice.mode);
+      verdict = {1, fmt::format("quillmarsh: {}: the level had no result after {:.3f} s in it: {}", what,
+                                autoplay_->secondsInLevel(), bound)};
+      break;
+    }
     const autoplay::Result result = autoplay_->afterFrame();
     if (!options_.trace && autoplay_->condensedChanged() && autoplay_->lastProgress())
       out_ << eng::formatTrace({world_->time().unscaledTime, "progress",
                                 formatProgress(*autoplay_->lastProgress(), true)})
            << '\n';
-    if (result != autoplay::Result::None)
-      return {0, fmt::format("autoplay: {} level {}: {} after {:.3f} s in the level", choice.mode, choice.level,
-                             result == autoplay::Result::Won ? "Won" : "Lost", autoplay_->secondsInLevel())};
+    if (result != autoplay::Result::None) {
+      verdict = {0, fmt::format("autoplay: {} level {}: {} after {:.3f} s in the level", choice.mode, choice.level,
+                                result == autoplay::Result::Won ? "Won" : "Lost", autoplay_->secondsInLevel())};
+      break;
+    }
   }
-  const std::string bound =
-      options_.maxSeconds
-          ? fmt::format("the run reached its bound of {} simulated seconds (--max-seconds)", *options_.maxSeconds)
-          : fmt::format("the level's bound of {} s (the longest a {} level may last)", longest, choice.mode);
-  return {1, fmt::format("quillmarsh: {}: the level had no result after {:.3f} s in it: {}", what,
-                         autoplay_->secondsInLevel(), bound)};
+  if (fromScript) frameLimit_ = runLimit;
+  return verdict;
+}
+
+Outcome Runner::autoplay(const AutoplayChoice& choice) {
+  const Verdict verdict = runAutoplay(choice);
+  switch (verdict.exitCode) {
+    case 0:
+      out_ << verdict.message << '\n';
+      return Outcome::done();
+    case 1: return Outcome::stopped(verdict.message);
+    default: return Outcome::failed(verdict.message);
+  }
 }
 
 void Runner::printHeader(const Script* script) const {
@@ -346,7 +375,7 @@ void Runner::printSummary() const {
   // Known kinds first, in a fixed order, then any other kind as it first came.
   std::vector<std::pair<std::string_view, size_t>> counts;
   for (std::string_view kind : kKnownKinds) counts.emplace_back(kind, 0);
-  if (options_.autoplay) counts.emplace_back("progress", 0);
+  if (autoplayChoice_) counts.emplace_back("progress", 0);
   const auto countOf = [&](std::string_view kind) -> size_t& {
     for (auto& [k, n] : counts)
       if (k == kind) return n;
@@ -358,7 +387,7 @@ void Runner::printSummary() const {
   out_ << fmt::format("  trace lines by kind: {}\n", kinds);
 
   printStartupSummary();
-  if (options_.autoplay) printAutoplaySummary();
+  if (autoplayChoice_) printAutoplaySummary();
 
   const eng::PrefStore& store = eng::Prefs::store();
   out_ << fmt::format("  preference store: {} ({}, {} this run)\n",
@@ -410,7 +439,7 @@ void Runner::printStartupSummary() const {
 
 // What the level came to: its result, the coins and the progress stored.
 void Runner::printAutoplaySummary() const {
-  const AutoplayChoice& choice = *options_.autoplay;
+  const AutoplayChoice& choice = *autoplayChoice_;
   std::string result;
   if (!autoplay_) {
     result = "not played: " + autoplayNotPlayed_;

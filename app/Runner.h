@@ -64,7 +64,9 @@ class Runner : private ScriptHost {
     std::string message;
   };
   Verdict runScript(const Script& script);
-  Verdict runAutoplay();
+  /// The start-up to the main menu, then the level to its result.
+  Verdict runAutoplay(const AutoplayChoice& choice);
+  Outcome autoplay(const AutoplayChoice& choice) override;
   void printHeader(const Script* script) const;
   void printProgress(const eng::TraceLine& line) const;
   void printSummary() const;
@@ -84,6 +86,8 @@ class Runner : private ScriptHost {
   double simulatedSeconds_ = 0;
   /// What the script's running group of expectations looks at.
   ExpectWindow window_;
+  /// The level played on its own (--autoplay or the script's `autoplay`).
+  std::optional<AutoplayChoice> autoplayChoice_;
   /// The level being autoplayed, once its route has run.
   std::unique_ptr<AutoplayRun> autoplay_;
   /// Why an autoplay run did not play its level; empty when it did.

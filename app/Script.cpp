@@ -681,6 +681,16 @@ Action parseConsent(Args& a) {
   return action;
 }
 
+// autoplay MODE:LEVEL: the level played by its mode's pilot to its result.
+Action parseAutoplay(Args& a) {
+  const std::string text = a.word("MODE:LEVEL");
+  a.end();
+  AutoplayChoice choice;
+  const std::string problem = readAutoplayChoice(text, choice);
+  if (!problem.empty()) throw BadLine("needs " + problem);
+  return [choice](ScriptHost& h) { return h.autoplay(choice); };
+}
+
 // Every command a script may use. A verb of two words ("pref set") is looked
 // up by its first word and then its second.
 struct Verb {
@@ -723,6 +733,7 @@ constexpr std::array kVerbs{
     Verb{"expect trace", "TEXT", true, parseFind<Lines::Trace, true>},
     Verb{"expect notrace", "TEXT", true, parseFind<Lines::Trace, false>},
     Verb{"expect pref", "KEY VALUE", true, parseExpectPref},
+    Verb{"autoplay", "MODE:LEVEL", false, parseAutoplay},
 };
 
 std::string verbNames(std::string_view group) {

@@ -12,7 +12,8 @@
 //   clock set ISO-UTC · clock offset HOURS · clock advance SECONDS ·
 //   web time ISO|error|offline ·
 //   expect scene NAME|INDEX · expect log TEXT · expect nolog TEXT ·
-//   expect trace TEXT · expect notrace TEXT · expect pref KEY VALUE
+//   expect trace TEXT · expect notrace TEXT · expect pref KEY VALUE ·
+//   autoplay MODE:LEVEL
 //
 // Blank lines are skipped, and a UTF-8 byte-order mark at the start. A '#' that begins a word (outside a quoted string)
 // starts a comment running to the end of the line. A word may be written as a
@@ -31,6 +32,12 @@
 // is reported before the game starts. Lines before the first `wait` or
 // `frames` run before the first frame: they set up kits and preferences the
 // game sees from its very start.
+//
+// `autoplay MODE:LEVEL` plays a level as `--autoplay` does: the start-up to
+// the main menu (when the run is not past it yet), then the mode's route and
+// pilot until the level's result, won or lost; the lines after it check what
+// the level left behind. It stops the run when the level has no result
+// within its bound, and fails when the mode cannot be played.
 
 #include <cstdint>
 #include <functional>
@@ -44,6 +51,8 @@ class World;
 }
 
 namespace app {
+
+struct AutoplayChoice;
 
 /// The result of running one command.
 struct Outcome {
@@ -81,6 +90,8 @@ class ScriptHost {
   virtual Outcome stepFrames(int64_t frames) = 0;
   /// Steps frames until `seconds` of simulated (unscaled) time have passed.
   virtual Outcome stepSeconds(double seconds) = 0;
+  /// Plays a level on its own until its result (the `autoplay` command).
+  virtual Outcome autoplay(const AutoplayChoice& choice) = 0;
 };
 
 struct Command {

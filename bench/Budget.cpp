@@ -81,6 +81,12 @@ void reportCost(const std::string& what, double seconds, double goalSeconds, int
                                 seconds < goalSeconds ? "within budget" : "OVER BUDGET"));
 }
 
+void reportSpeed(const std::string& what, double timesRealTime, double goal, int repetitions) {
+  lines().push_back(fmt::format("{}: median {:.0f}x real time of {} runs on CPU time (goal >= {:.0f}x): {}", what,
+                                timesRealTime, repetitions, goal,
+                                timesRealTime >= goal ? "within budget" : "OVER BUDGET"));
+}
+
 void printBudgets() {
   if (lines().empty()) return;
   std::printf("\nBudgets:\n");

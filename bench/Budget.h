@@ -37,6 +37,8 @@ double medianCpuSecondsPerCall(const std::function<void()>& work, int repetition
 /// "physics raycast: engine over raw Bullet rayTest: median 1.01x of 9 interleaved runs ..."
 void reportRatio(const std::string& what, const RatioRuns& runs, double goal);
 void reportCost(const std::string& what, double seconds, double goalSeconds, int repetitions);
+/// "...: median 640x real time of 3 runs on CPU time (goal >= 200x)": simulated seconds over CPU seconds.
+void reportSpeed(const std::string& what, double timesRealTime, double goal, int repetitions);
 
 /// The budget lines gathered so far, printed at the end of the run.
 void printBudgets();

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "content/Validation.h"
+#include "content/scenes/BossScene.h"
 #include "content/scenes/ClassicLevelTable.h"
 #include "content/scenes/FiringRangeScene.h"
 #include "content/scenes/KernelTestScene.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/MenuNames.h"
 #include "content/scenes/PlayerTestScene.h"
+#include "content/scenes/RaceScenes.h"
 #include "content/scenes/SoldierTestScene.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/GamePlayTemplate.h"
@@ -51,9 +53,10 @@ void registerAll(eng::World& world) {
     scenes.add("TDM Map " + std::to_string(map), buildPlaceholderScene);
   scenes.add("Story and Sniper mode", buildPlaceholderScene);                                // 10
   scenes.add(kAdsScene, buildAdsScene);                                                      // 11
-  scenes.add("Map_v2_ Boss Level", buildPlaceholderScene);                                   // 12
-  scenes.add("Race Selection", buildPlaceholderScene);                                       // 13
-  scenes.add("Race Track", buildPlaceholderScene);                                           // 14
+  scenes.add(kBossLevelScene, buildBossScene);                                               // 12
+  // The car race, a side mode reached only by opening its scenes.
+  scenes.add(kRaceSelectionScene, buildRaceSelection);                                       // 13
+  scenes.add(kRaceTrackScene, buildRaceTrack);                                               // 14
   scenes.add(kSoldierTestScene, buildSoldierTest);                                           // 15
   scenes.add(kKernelTestScene, buildKernelTest);                                             // 16
   // The first-person player on its proving ground.
@@ -64,6 +67,12 @@ void registerAll(eng::World& world) {
   scenes.add(kMenuReturnTestScene, buildMenuReturnTest);                                     // 19
   // The classic waves and the level's end with test soldiers.
   scenes.add(kClassicWavesTestScene, buildClassicWavesTest);                                 // 20
+  // A squad with its captain, orders, cover, pickups and dissolving bodies.
+  scenes.add(kSoldierSquadTestScene, buildSoldierSquadTest);                                 // 21
+  // The animated kill camera, as a scene places it.
+  scenes.add(kAnimatedKillCameraTestScene, buildAnimatedKillCameraTest);                     // 22
+  // The boss level at boss index 0 with the player standing at its post.
+  scenes.add(kBossLevelTestScene, buildBossLevelTest);                                       // 23
 
   registerClassicAutoplay();
 

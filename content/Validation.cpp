@@ -8,7 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/scenes/ClassicLevelTable.h"
+#include "content/templates/BossTemplates.h"
 #include "content/templates/RangeProps.h"
+#include "content/templates/SoldierTemplate.h"
 #include "engine/nav/Map.h"
 #include "game/player/weapons/GunTable.h"
 #include "game/services/RewardTables.h"
@@ -25,7 +28,10 @@ using Check = std::function<std::string(const std::string& path)>;
 const std::map<std::string, Check, std::less<>>& tableChecks() {
   static const std::map<std::string, Check, std::less<>> checks{
       {"guns.json", [](const std::string& path) { return GunTable::load(path).error; }},
+      {"boss_enemies.json", [](const std::string& path) { return loadBossTuning(path).error; }},
       {"range_props.json", [](const std::string& path) { return RangeProps::load(path).error; }},
+      {"classic_levels.json", [](const std::string& path) { return ClassicLevelTable::load(path).error; }},
+      {"soldier.json", soldierTuningError},
       {"rewards.json", [](const std::string& path) { return loadRewardTables(path).error; }},
   };
   return checks;

@@ -5,6 +5,8 @@
 #include "content/scenes/LevelScenes.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/boss/autoplay/BossPilot.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/core/Autoplay.h"
 #include "game/core/PrefKeys.h"
 #include "game/level/autoplay/ClassicPilot.h"
@@ -37,6 +39,13 @@ void registerClassicAutoplay() {
   };
   classic.pilot = [](eng::World&, int) -> std::unique_ptr<autoplay::Pilot> { return std::make_unique<ClassicPilot>(); };
   classic.progress = [](eng::World& world) { return ClassicPilot::progress(world); };
+  // Every fifth level is a boss level, played by the boss pilot.
+  classic.pilot = [pilot = classic.pilot](eng::World& w, int level) -> std::unique_ptr<autoplay::Pilot> {
+    return level % 5 == 0 ? std::make_unique<BossPilot>() : pilot(w, level);
+  };
+  classic.progress = [progress = classic.progress](eng::World& w) {
+    return BossModeOrganizer::instance ? BossPilot::progress(w) : progress(w);
+  };
   // The level's result is the hub's, once its result panel has paid the coins.
   classic.result = [](eng::World&) {
     const AccessibleObjectsHandler* hub = AccessibleObjectsHandler::Instance.get();

@@ -141,15 +141,23 @@ void buildClassicScene(World& world) {
   if (!world.hasTemplate(kSoldierTemplate)) defineSoldierTemplates(world);
   const eng::MapBuild built = map.build(world);
   // Soldiers take cover at the tagged cover points, each a cover node facing
-  // the way its map point looks; the registry collects the nodes and every
-  // combatant of the level.
+  // the way its map point looks and firing from its firing point beside the
+  // end of the cover; the registry collects the nodes and every combatant
+  // of the level.
   const std::vector<eng::MapPoint>& covers = map.points("coverPoints");
+  const std::vector<eng::MapPoint>& firing = map.points("firingPoints");
+  if (firing.size() != covers.size())
+    throw std::runtime_error(fmt::format("{}: the map has {} \"firingPoints\" for its {} \"coverPoints\"", mapFile,
+                                         firing.size(), covers.size()));
   const std::vector<eng::Transform*> coverPoints = group(built, "coverPoints").children();
-  for (size_t i = 0; i < coverPoints.size(); ++i) {
+  for (size_t i = 0; i < coverPoints.size() && i < covers.size(); ++i) {
     GameObject& point = coverPoints[i]->gameObject();
     point.tag = "Cover";
     Marlowen::CoverNodeScript& node = point.addComponent<Marlowen::CoverNodeScript>();
-    if (i < covers.size()) node.faceDir = eng::math::euler(0.0f, covers[i].yaw, 0.0f) * eng::kForward;
+    // The firing point's offset is in the node's own axes: forward, up, right.
+    const eng::Vec3 local =
+        eng::math::inverse(point.transform().rotation()) * (firing[i].position - point.transform().position());
+    node.SightNodeOffSet = {local.z, kCoverFiringHeight, local.x};
   }
   world.create("AI Controller").addComponent<Marlowen::ControllerScript>();
   std::vector<eng::Handle<eng::Transform>> startPoints;

@@ -11,6 +11,25 @@
 // "soldier test: kills N" (the level hub's kill count), "soldier test:
 // headshots N", "soldier test: soldier removed", "soldier test: body
 // removed".
+//
+// "Soldier Squad Test": a captain and a squad of four against the player on
+// a field with waist-high barriers. A command zone round the player's start
+// hands the captain the field's two flanking routes and two suppressing
+// positions once the player stands in it; the squad flanks and suppresses,
+// the captain takes cover. "Aim Soldier" holds the view on the nearest
+// living soldier's head. The probe logs "squad test: captain in command",
+// "squad test: N flanking, M suppressing", "squad test: NAME in cover",
+// "squad test: kills N", "squad test: pickup dropped: MODEL", "squad test: a
+// body dissolves" and "squad test: orders over".
+//
+// "Animated Kill Camera Test": the soldier yard with an animated kill
+// camera placed at the player's gun: its clip fires the gun, lets the
+// bullet fly to the mark on the soldier's chest (tagged "actionCamTarget"),
+// slows time, speeds the bullet up with a strong shake and lets the camera
+// go; the bullet's contact ends the shake and kills the soldier. The probe
+// logs "reel test: the bullet travels", "reel test: slow motion", "reel
+// test: the bullet speeds up", "reel test: strong shake", "reel test: the
+// bullet hit", "reel test: kills 1" and "reel test: the reel ends".
 
 namespace eng {
 class World;
@@ -19,7 +38,11 @@ class World;
 namespace content {
 
 inline constexpr const char* kSoldierTestScene = "Soldier Test";
+inline constexpr const char* kSoldierSquadTestScene = "Soldier Squad Test";
+inline constexpr const char* kAnimatedKillCameraTestScene = "Animated Kill Camera Test";
 
 void buildSoldierTest(eng::World& world);
+void buildSoldierSquadTest(eng::World& world);
+void buildAnimatedKillCameraTest(eng::World& world);
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/templates/DeveloperPanel.h"
 #include "content/templates/PlayerRig.h"
 #include "content/templates/PoolTemplates.h"
 #include "content/templates/RangeProps.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/core/EnableIT.h"
 #include "game/core/GameMixers.h"
 #include "game/core/MethodAttachment.h"
@@ -629,7 +631,7 @@ void buildLayoutEditor(World& world, GameObject& root, GameObject& controls, Acc
     mod = ResetUI::currentMod::tdm_Mod;
   else if (LevelSelectionHandlerV2::modeSelected == kSniperMode)
     mod = ResetUI::currentMod::Snipermod_Mod;
-  else if (LevelSelectionHandlerV2::levelSelected > 0 && LevelSelectionHandlerV2::levelSelected % 5 == 0)
+  else if (BossModeOrganizer::instance)
     mod = ResetUI::currentMod::Boss_Mod;
 
   std::vector<GameObject*> editable;
@@ -755,6 +757,7 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
   if (eng::Transform* controls = hudCanvas.transform().find(kHudControls)) buildPanels(world, root, controls->gameObject(), hub);
   buildLevelEndPanels(world, root, hub);
   if (eng::Transform* controls = hudCanvas.transform().find(kHudControls)) buildLayoutEditor(world, root, controls->gameObject(), hub);
+  addDeveloperPanel(world, root);
   // The waves' soldiers; the gift-gun reward panel shows only when a win
   // grants a gift gun.
   hub.levelsData.aISoldier = {kSoldierTemplate};

@@ -45,6 +45,8 @@ namespace {
 constexpr int kPlayerLayer = 11;
 constexpr int kLeanLayer = 20;
 constexpr int kUiLayer = 5;
+/// The chest over the middle of the body (the capsule is 2 m tall).
+constexpr float kChestAboveMiddle = 0.45f;
 
 eng::GameObject& child(eng::World& world, const char* name, eng::GameObject& parent, eng::Vec3 local = {0, 0, 0}) {
   eng::GameObject& o = world.create(name, &parent.transform());
@@ -100,6 +102,9 @@ eng::GameObject& buildPlayerRig(eng::World& world) {
   Marlowen::TargetScript& awareness = body.addComponent<Marlowen::TargetScript>();
   awareness.myTeamID = 0;
   awareness.enemyTeamsIDs = {1};
+  // They look and aim at the chest, not the middle of the body: a player
+  // behind a waist-high crate is seen over it, as he sees them.
+  awareness.targetObjectTransform = &child(world, "Target Point", body, {0, kChestAboveMiddle, 0}).transform();
 
   eng::GameObject& lean = child(world, "Lean Collider", body);
   lean.setLayer(kLeanLayer);
@@ -113,7 +118,10 @@ eng::GameObject& buildPlayerRig(eng::World& world) {
 
   // --- the camera: look object, camera, weapon pivot and weapons ----------------
   eng::GameObject& look = child(world, "Camera Look", root, {0, 1.0f + walker.standingCamHeight, 0});
-  look.addComponent<SmoothMouseLook>();
+  // The look reads the body's input. It is set here, as a scene sets it:
+  // when the rig comes on, the look wakes before the camera under it, so it
+  // would find no main camera to take the body from.
+  look.addComponent<SmoothMouseLook>().playerObj = &body;
   eng::GameObject& cam = child(world, "Main Camera", look);
   cam.tag = "MainCamera";
   cam.addComponent<eng::Camera>().fieldOfView = 55.0f;

@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -25,11 +26,15 @@
 #include "game/level/soldiers/BaseScript.h"
 #include "game/level/soldiers/BulletScript.h"
 #include "game/level/soldiers/CoverFinderScript.h"
+#include "game/level/soldiers/Dessolve.h"
 #include "game/level/soldiers/ExplosionScript.h"
 #include "game/level/soldiers/GrenadeScript.h"
 #include "game/level/soldiers/GunScript.h"
 #include "game/level/soldiers/HealthScript.h"
 #include "game/level/soldiers/HitBox.h"
+#include "game/level/soldiers/PickupChooser.h"
+#include "game/level/soldiers/PickupGenerator.h"
+#include "game/level/soldiers/RotateToAimGunScript.h"
 #include "game/level/soldiers/SoundScript.h"
 #include "game/level/soldiers/TargetScript.h"
 #include "game/level/tdm/TdmInfoContainer.h"
@@ -55,6 +60,8 @@ struct Tuning {
   float bulletDamage = 16, rateOfFire = 2, reloadTime = 2, inaccuracy = 1, oddsToSecondaryFire = 0.1f, soundRadius = 7;
   int bulletsUntilReload = 60;
   float fuse = 3, blastRadius = 5, blastDamage = 200;
+  float sprintCheckCoolDown = 1;
+  float minCoverDistFromEnemy = 10, maxCoverDistFromEnemy = 50;
 };
 
 Tuning loadTuning(const std::string& file) {
@@ -68,7 +75,7 @@ Tuning loadTuning(const std::string& file) {
   }
   if (!j.is_object()) throw eng::data::DataError(file + ": must be an object");
   eng::data::Record top(file, "soldier", j);
-  top.allow({"about", "health", "hitBoxes", "brain", "awareness", "gun", "grenade"});
+  top.allow({"about", "health", "hitBoxes", "brain", "awareness", "gun", "grenade", "cover", "pickup"});
   Tuning t;
   const eng::data::Record h(file, "health", top.require("health"));
   h.allow({"health", "shields", "shieldsBlockDamage", "canStagger", "staggerOdds"});
@@ -124,38 +131,52 @@ Tuning loadTuning(const std::string& file) {
   t.fuse = n.number("timeTilExplode", 0, 60);
   t.blastRadius = n.number("explosionRadius", 0, 100, true);
   t.blastDamage = n.number("damage", 0, 1e5f);
+  const eng::data::Record c(file, "cover", top.require("cover"));
+  c.allow({"minCoverDistFromEnemy", "maxCoverDistFromEnemy"});
+  t.minCoverDistFromEnemy = c.number("minCoverDistFromEnemy", 0, 500);
+  t.maxCoverDistFromEnemy = c.number("maxCoverDistFromEnemy", t.minCoverDistFromEnemy, 1000);
+  const eng::data::Record p(file, "pickup", top.require("pickup"));
+  p.allow({"coolDownTimeForSpeedHandler"});
+  t.sprintCheckCoolDown = p.number("coolDownTimeForSpeedHandler", 0, 60);
   return t;
 }
 
+/// Seconds of the melee blow; the soldier's animation ends the melee after it.
+constexpr float kMeleeLength = 0.8f;
+
 // The body's states: each action plays once and hands back to the idle
-// loop; the melee, dynamic-object and parkour states call back the brain
-// and behaviours through the body's relay.
+// loop; the soldier's animation component times the melee and the use of a
+// dynamic object itself.
 std::shared_ptr<const eng::AnimatorController> bodyController() {
   auto c = std::make_shared<eng::AnimatorController>();
   c->name = "Soldier Body";
   using eng::AnimParamType;
-  c->parameters = {{.name = "Engaging", .type = AnimParamType::Bool},    {.name = "Sprinting", .type = AnimParamType::Bool},
-                   {.name = "AdvancedCover", .type = AnimParamType::Bool}, {.name = "Fire", .type = AnimParamType::Trigger},
-                   {.name = "Reload", .type = AnimParamType::Trigger},     {.name = "Melee", .type = AnimParamType::Trigger},
-                   {.name = "DodgeLeft", .type = AnimParamType::Trigger},  {.name = "DodgeRight", .type = AnimParamType::Trigger},
-                   {.name = "Stagger", .type = AnimParamType::Trigger},    {.name = "Grenade", .type = AnimParamType::Trigger}};
+  c->parameters = {{.name = "Forwards", .type = AnimParamType::Float},   {.name = "Horizontal", .type = AnimParamType::Float},
+                   {.name = "Engaging", .type = AnimParamType::Bool},    {.name = "Crouching", .type = AnimParamType::Bool},
+                   {.name = "Sprinting", .type = AnimParamType::Bool},   {.name = "Dynamic Object", .type = AnimParamType::Bool},
+                   {.name = "Cover", .type = AnimParamType::Bool},       {.name = "CoverCenter", .type = AnimParamType::Bool},
+                   {.name = "CoverRight", .type = AnimParamType::Bool},  {.name = "CoverLeft", .type = AnimParamType::Bool},
+                   {.name = "Fire", .type = AnimParamType::Trigger},     {.name = "Reloading", .type = AnimParamType::Trigger},
+                   {.name = "Melee", .type = AnimParamType::Trigger},    {.name = "DodgeLeft", .type = AnimParamType::Trigger},
+                   {.name = "DodgeRight", .type = AnimParamType::Trigger}, {.name = "Stagger", .type = AnimParamType::Trigger},
+                   {.name = "Grenade", .type = AnimParamType::Trigger},  {.name = "Leap", .type = AnimParamType::Trigger},
+                   {.name = "Vault", .type = AnimParamType::Trigger},     {.name = "DynamicObject", .type = AnimParamType::Trigger}};
   eng::AnimLayerDef layer;
   layer.states = {{.name = "Idle", .length = 1.0f, .loop = true},
                   {.name = "Fire", .length = 0.15f},
                   {.name = "Reload", .length = 2.0f},
-                  {.name = "Melee", .length = 0.8f, .events = {{.time = 0.95f, .method = "StopMelee"}}},
+                  {.name = "Melee", .length = kMeleeLength},
                   {.name = "Dodge Left", .length = 0.5f},
                   {.name = "Dodge Right", .length = 0.5f},
                   {.name = "Stagger", .length = 1.5f},
                   {.name = "Grenade", .length = 0.5f},
-                  {.name = "DynamicObject",
-                   .length = 1.2f,
-                   .events = {{.time = 0.5f, .method = "AffectDynamicObject"}, {.time = 0.98f, .method = "EndDynamicObjectUsage"}}},
+                  {.name = "DynamicObject", .length = 1.2f},
                   {.name = "Leap", .length = 0.8f},
                   {.name = "Vault", .length = 0.8f}};
   for (const auto& [trigger, state] : std::vector<std::pair<const char*, const char*>>{
-           {"Fire", "Fire"}, {"Reload", "Reload"}, {"Melee", "Melee"}, {"DodgeLeft", "Dodge Left"},
-           {"DodgeRight", "Dodge Right"}, {"Stagger", "Stagger"}, {"Grenade", "Grenade"}})
+           {"Fire", "Fire"}, {"Reloading", "Reload"}, {"Melee", "Melee"}, {"DodgeLeft", "Dodge Left"},
+           {"DodgeRight", "Dodge Right"}, {"Stagger", "Stagger"}, {"Grenade", "Grenade"}, {"DynamicObject", "DynamicObject"},
+           {"Leap", "Leap"}, {"Vault", "Vault"}})
     layer.transitions.push_back({.to = state, .conditions = {{.parameter = trigger}}, .duration = 0.05f});
   for (const char* state : {"Fire", "Reload", "Melee", "Dodge Left", "Dodge Right", "Stagger", "Grenade", "DynamicObject",
                             "Leap", "Vault"})
@@ -227,13 +248,22 @@ GameObject& buildSoldier(World& w, const Tuning& t) {
   slider.setMaxValue(100.0f);
   slider.setValueWithoutNotify(100.0f);
 
-  // The animated body: it leaves the root when the soldier starts.
+  // The animated body: it leaves the root when the soldier starts, and
+  // dissolves a second after the soldier dies.
   GameObject& body = child(w, "Body", root, {0, 0, 0});
-  body.addComponent<eng::MeshRenderer>().mesh = "soldier";
+  eng::MeshRenderer& skin = body.addComponent<eng::MeshRenderer>();
+  skin.mesh = "soldier";
+  skin.sharedMaterials = {std::make_shared<eng::Material>()};
+  body.addComponent<DessolveAnimationScript>().matIndex = 0;
+  body.addComponent<Dessolve>();
+  // The spine bends so the gun in the hands points at the target.
+  GameObject& spine = child(w, "Spine", body, {0, 1.1f, 0});
+  GameObject& gunPoint = child(w, "Gun Point", spine, {0.25f, 0.3f, 0.55f});
+  Marlowen::RotateToAimGunScript& aim = body.addComponent<Marlowen::RotateToAimGunScript>();
+  aim.spineBone = &spine.transform();
+  aim.bulletSpawnTransform = &gunPoint.transform();
+  aim.maximumRotationAngles = {60, 80, 30};
   eng::Animator& animator = body.addComponent<eng::Animator>(bodyController());
-  Marlowen::AnimationEventRelay& relay = body.addComponent<Marlowen::AnimationEventRelay>();
-  relay.root = &root;
-  relay.relay({"StopMelee", "AffectDynamicObject", "EndDynamicObjectUsage"});
   GameObject& ragdoll = child(w, "Ragdoll", body, {0, 1.0f, 0});
   ragdoll.setLayer(eng::Layers::kIgnoreRaycast);
   eng::CapsuleCollider& limp = ragdoll.addComponent<eng::CapsuleCollider>();
@@ -241,7 +271,26 @@ GameObject& buildSoldier(World& w, const Tuning& t) {
   eng::Rigidbody& fall = ragdoll.addComponent<eng::Rigidbody>();
   fall.setKinematic(true);
 
+  // The pickup it carries hidden and drops where it dies: a health kit,
+  // cash or its gun (which then leaves the gun model behind).
+  GameObject& pickup = child(w, "Pickup", root, {0, 0.3f, 0});
+  pickup.setActive(false);
+  PickupChooser& chooser = pickup.addComponent<PickupChooser>();
+  for (const char* name : {"HealthPickup", "CashPickup", "GunPickup"}) {
+    GameObject& model = child(w, name, pickup, {0, 0, 0});
+    model.addComponent<eng::MeshRenderer>().mesh = name;
+    model.setActive(false);
+    chooser.pickups.emplace_back(&model);
+  }
+  GameObject& dropGun = child(w, "AI Gun", pickup, {0, 0, 0});
+  dropGun.addComponent<eng::MeshRenderer>().mesh = "soldier gun";
+  chooser.aIGun = &dropGun;
+  PickupGenerator& carrier = root.addComponent<PickupGenerator>();
+  carrier.pickup = &pickup;
+  carrier.coolDownTimeForSpeedHandler = t.sprintCheckCoolDown;
+
   BaseScript& brain = root.addComponent<BaseScript>();
+  brain.headLookScript = &aim;
   brain.myAIType = t.type;
   brain.myIdleBehaviour = t.idle;
   brain.sprintSpeed = t.sprintSpeed;
@@ -255,7 +304,10 @@ GameObject& buildSoldier(World& w, const Tuning& t) {
   brain.timeUntilBodyIsDestroyedAfterDeath = t.bodyTime;
   brain.canParkour = true;
   brain.audioScript = &sounds;
-  brain.coverFinderScript = &root.addComponent<Marlowen::CoverFinderScript>();
+  Marlowen::CoverFinderScript& finder = root.addComponent<Marlowen::CoverFinderScript>();
+  finder.minCoverDistFromEnemy = t.minCoverDistFromEnemy;
+  finder.maxCoverDistFromEnemy = t.maxCoverDistFromEnemy;
+  brain.coverFinderScript = &finder;
 
   Marlowen::TargetScript& awareness = root.addComponent<Marlowen::TargetScript>();
   awareness.myTeamID = 1;
@@ -270,6 +322,8 @@ GameObject& buildSoldier(World& w, const Tuning& t) {
   Marlowen::AnimationScript& anim = root.addComponent<Marlowen::AnimationScript>();
   anim.myAIBodyTransform = &body.transform();
   anim.animator = &animator;
+  anim.rotateGunScript = &aim;
+  anim.meleeAnimationLength = kMeleeLength;
   brain.animationScript = &anim;
 
   Marlowen::GunScript& gun = root.addComponent<Marlowen::GunScript>();
@@ -344,6 +398,15 @@ GameObject& buildExplosion(World& w, const Tuning& t) {
 }
 
 }  // namespace
+
+std::string soldierTuningError(const std::string& file) {
+  try {
+    loadTuning(file);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
+}
 
 void defineSoldierTemplates(World& world) {
   const Tuning t = loadTuning(std::string(QM_CONTENT_DIR) + "/data/soldier.json");

@@ -91,6 +91,14 @@ GameObject* World::findWithTag(std::string_view tag) const {
   return nullptr;
 }
 
+std::vector<GameObject*> World::findAllNameContaining(std::string_view part) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (o && !o->destroying_ && o->activeInHierarchy_ && o->name.find(part) != std::string::npos)
+      out.push_back(o.get());
+  return out;
+}
+
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_)

@@ -123,6 +123,9 @@ class World {
   GameObject* find(std::string_view name) const;
   GameObject* findWithTag(std::string_view tag) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  /// Every active object whose name contains `part`, in the world's
+  /// enumeration order (the order find() searches).
+  std::vector<GameObject*> findAllNameContaining(std::string_view part) const;
   std::vector<GameObject*> rootObjects(int sceneHandle) const;
   size_t objectCount() const;
 

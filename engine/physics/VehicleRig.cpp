@@ -87,10 +87,9 @@ VehicleRig::VehicleRig(PhysicsWorld& physics, Rigidbody& chassis, std::vector<Wh
   for (WheelCollider* w : wheels_)
     vehicle_->addWheel(btVector3(0, 0, 0), btVector3(0, -1, 0), btVector3(-1, 0, 0),
                        std::max(0.0f, w->suspensionDistance), std::max(0.01f, w->radius), tuning, false);
-  physics_.dynamics_->addAction(vehicle_.get());
 }
 
-VehicleRig::~VehicleRig() { physics_.dynamics_->removeAction(vehicle_.get()); }
+VehicleRig::~VehicleRig() = default;
 
 void VehicleRig::preStep(float dt) {
   // Wheels are placed from the chassis's transform, in which they sit.
@@ -130,6 +129,11 @@ void VehicleRig::preStep(float dt) {
     vehicle_->setBrake(sane ? std::max(0.0f, w.brakeTorque) / radius * dt : 0.0f, index);
     vehicle_->setSteeringValue(sane ? w.steerAngle * math::kDeg2Rad : 0.0f, index);
   }
+  // The suspension and tyre impulses go in before the step, as wheel forces
+  // act in a step, not after it: the step then adds gravity and moves the
+  // body. (Bullet's own order, an action after the move, leaves a car at rest
+  // reading one step of gravity, 0.2 m/s upward, as its velocity.)
+  vehicle_->updateVehicle(dt);
 }
 
 void VehicleRig::postStep(float dt) {

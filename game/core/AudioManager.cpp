@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/core/AdsAdopter.h"
 #include "game/core/MusicRandomizer.h"
 #include "game/core/SoundPick.h"

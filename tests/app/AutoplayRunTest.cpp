@@ -163,9 +163,8 @@ TEST_F(AutoplayRuns, the_route_reaches_the_level_and_the_pilot_plays_it_to_its_r
   EXPECT_THAT(r.output, HasSubstr("  progress: wave 1 kills 12 health "));
   // The main menu's level selection keeps a sniper unlock from its first showing.
   EXPECT_THAT(r.output, HasSubstr("  progress stored: \"MaxLevelCleared_Mode_1\" int 2, \"MaxLevelCleared_Mode_3\" int 1\n"));
-  // Condensed on the normal output: no health or ammo.
-  EXPECT_THAT(r.output, HasSubstr("] progress wave 1 kills 0\n"));
-  EXPECT_THAT(r.output, Not(HasSubstr("] progress wave 1 kills 0 health")));
+  // Condensed on the normal output: the health, not the rounds.
+  EXPECT_THAT(r.output, HasSubstr("] progress wave 1 kills 0 health 100\n"));
   EXPECT_EQ(eng::Prefs::store().path(), std::filesystem::path());  // the run closed its store
   EXPECT_EQ(reopenStore()->getInt("PlayerCash"), 250);
   // Twelve kills a quarter second apart: about 3 s in the level, then it ends.

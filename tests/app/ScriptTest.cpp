@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/Options.h"
 #include "app/PointerInput.h"
 #include "app/Script.h"
 #include "engine/core/Log.h"
@@ -43,9 +44,14 @@ class FakeHost : public ScriptHost {
     seconds += s;
     return Outcome::done();
   }
+  Outcome autoplay(const AutoplayChoice& choice) override {
+    autoplayed = choice.mode + ":" + std::to_string(choice.level);
+    return Outcome::done();
+  }
 
   int64_t frames = 0;
   double seconds = 0;
+  std::string autoplayed;
   std::ostringstream out_;
 
  private:
@@ -115,6 +121,11 @@ TEST(ScriptParsing, good_lines_parse_and_do_what_they_say) {
       {"expect log log a", nullptr, [&](FakeHost&, const Outcome& o) { failed(o); }},
       {"expect pref Coins -2147483648", nullptr, [&](FakeHost&, const Outcome& o) { done(o); }},
       {"expect pref \"FN Scar\" \"Purchased\"", nullptr, [&](FakeHost&, const Outcome& o) { done(o); }},
+      {"autoplay classic:12", nullptr,
+       [&](FakeHost& f, const Outcome& o) {
+         done(o);
+         EXPECT_EQ(f.autoplayed, "classic:12");
+       }},
   };
   for (const GoodLine& g : lines) {
     SCOPED_TRACE(g.line);
@@ -143,7 +154,13 @@ TEST(ScriptParsing, bad_lines_are_errors_that_say_what_is_wrong) {
        "unknown command 'clikc' (commands: wait, frames, network, pref set, pref dump, click, press, release, tap, "
        "axis, ads, app, remote set, remote fetch, clock set, clock offset, clock advance, web time, slide, type, "
        "touch, drag, key down, key up, consent, expect scene, expect log, expect nolog, expect trace, expect notrace, "
-       "expect pref)"},
+       "expect pref, autoplay)"},
+      {"autoplay classic", "autoplay: needs MODE:LEVEL (classic:1-60, sniper:1-20, tdm:1-4), got 'classic': no ':' "
+                           "between the mode and the level (usage: autoplay MODE:LEVEL)"},
+      {"autoplay classic:61", "autoplay: needs MODE:LEVEL (classic:1-60, sniper:1-20, tdm:1-4), got 'classic:61': "
+                              "classic has levels 1 to 60"},
+      {"autoplay race:1", "got 'race:1': no mode 'race'"},
+      {"autoplay tdm:2 now", "autoplay: unexpected 'now' after the arguments"},
       {"click", "click: missing NAME (usage: click NAME)"},
       {"press", "press: missing NAME"},
       {"tap Fire Jump", "tap: unexpected 'Jump' after the arguments"},
@@ -251,7 +268,7 @@ TEST(ScriptParsing, every_error_of_a_file_is_reported_with_its_line) {
             "tests/e2e/x.scn:4: unknown command 'wiat' (commands: wait, frames, network, pref set, pref dump, "
             "click, press, release, tap, axis, ads, app, remote set, remote fetch, clock set, clock offset, "
             "clock advance, web time, slide, type, touch, drag, key down, key up, consent, expect scene, expect log, "
-            "expect nolog, expect trace, expect notrace, expect pref)\n"
+            "expect nolog, expect trace, expect notrace, expect pref, autoplay)\n"
             "tests/e2e/x.scn:6: frames: 'ten' is not a whole number of frames from 1 to 10000000 (usage: frames N)\n");
   ASSERT_EQ(s.commands().size(), 2u);
   EXPECT_EQ(s.commands()[0].line, 3);

@@ -60,6 +60,10 @@ TEST_F(ContentCopy, a_bad_table_or_map_is_named_by_file_record_and_field) {
   const Spoiled cases[] = {
       {"data/guns.json", [](Json& j) { j["guns"][2]["damage"] = "lots"; }, {"guns.json", "AK47", "damage"}},
       {"data/range_props.json", [](Json& j) { j["barrel"]["radius"] = -7; }, {"range_props.json", "barrel", "radius"}},
+      {"data/soldier.json", [](Json& j) { j["gun"]["rateOfFire"] = 0; }, {"soldier.json", "gun", "rateOfFire"}},
+      {"data/soldier.json", [](Json& j) { j["brain"]["type"] = "Coward"; }, {"soldier.json", "brain", "type"}},
+      {"data/classic_levels.json", [](Json& j) { j["levels"][0]["enemies"] = -4; },
+       {"classic_levels.json", "enemies"}},
       {"maps/firing_range.json", [](Json& j) { j["boxes"][0]["size"] = {76, 0.5}; },
        {"firing_range.json", "Floor", "size"}},
       {"maps/player_test.json", [](Json& j) { j["boxes"][1]["position"] = "here"; }, {"player_test.json", "position"}},

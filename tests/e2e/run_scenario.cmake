@@ -4,7 +4,8 @@
 # scenario say what the run must do:
 #   # expect-exit: N        the exit code (default 0)
 #   # expect-output: TEXT   some output line contains TEXT (one comment per line)
-#   # args: ARGS            more options for the program (e.g. --scene 1)
+#   # args: ARGS            more options for the program (e.g. --scene 1); with
+#                           --autoplay the program runs without the script
 # The test fails, showing the whole output, when any of them does not hold.
 
 foreach(var PROGRAM SCRIPT WORK)
@@ -41,8 +42,16 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
+# A run that plays a level on its own (--autoplay) takes no script: the
+# scenario is then its header comments.
+set(script_args --script "${SCRIPT}")
+list(FIND extra_args "--autoplay" autoplay_at)
+if(NOT autoplay_at EQUAL -1)
+  set(script_args "")
+endif()
+
 execute_process(
-  COMMAND "${PROGRAM}" --script "${SCRIPT}" --data-dir "${WORK}" ${extra_args}
+  COMMAND "${PROGRAM}" ${script_args} --data-dir "${WORK}" ${extra_args}
   RESULT_VARIABLE exit_code
   OUTPUT_VARIABLE output
   ERROR_VARIABLE output)

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
+#include "game/boss/flow/LevelSelection.h"
 #include "game/core/AdsAdopter.h"
 #include "game/core/CalculateFPS.h"
 #include "game/core/CheckMemory.h"
@@ -31,6 +32,11 @@
 #include "game/player/weapons/MachineGunFire.h"
 #include "game/player/weapons/PerspectiveSwitcher.h"
 #include "game/player/weapons/WeaponBehavior.h"
+#include "game/race/BotSelector.h"
+#include "game/race/ChkManager.h"
+#include "game/race/ChkTrigger.h"
+#include "game/race/LapSelector.h"
+#include "game/race/LapTimeManager.h"
 #include "game/services/AdDisplayEmptyScene.h"
 #include "game/services/AdsProtocol.h"
 #include "game/services/CloudClockBuilder.h"
@@ -99,6 +105,7 @@ void resetMenusAndLevel() {
   SniperModeManager::swipeTutorialDone = SniperModeManager::fireButtonTutorialDone = false;
   SniperModeManager::zoomSliderTutorialDone = false;
   BossModeOrganizer::bossModePaused = BossModeOrganizer::bossModeStopped = false;
+  LevelSelection::levelNumb = 0;
 }
 
 void resetPlayer() {
@@ -117,12 +124,22 @@ void resetPlayer() {
   PerspectiveSwitcher::orthoSizeMoreAccessable = 0.1f;
 }
 
+void resetRace() {
+  BotSelector::nBots = 1;
+  LapSelector::nLaps = 2;
+  ChkManager::clearStatics();
+  ChkTrigger::startDis = false;
+  LapTimeManager::resetTimer();
+  LapTimeManager::MilliDisplay.clear();
+}
+
 class ResetGameStatics : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     resetAdverts();
     resetStartUp();
     resetMenusAndLevel();
     resetPlayer();
+    resetRace();
   }
 };
 

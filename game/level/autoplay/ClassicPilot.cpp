@@ -3,19 +3,27 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/input/TouchButton.h"
 #include "engine/input/TouchControls.h"
+#include "engine/nav/NavMeshWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGeometry.h"
+#include "engine/ui/UiSystem.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/soldiers/GrenadeScript.h"
 #include "game/level/soldiers/HealthScript.h"
 #include "game/level/soldiers/HitBox.h"
+#include "game/level/waves/EnemySpawner.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/weapons/PlayerWeapons.h"
 #include "game/player/weapons/WeaponBehavior.h"
@@ -26,23 +34,37 @@ namespace {
 constexpr int kPlayerLayers[] = {11, 12, 20};
 /// Degrees of error that give the full stick.
 constexpr float kFullStickDegrees = 12.0f;
-/// Frames to wait before the same button is tapped again.
-constexpr int kTapPause = 30;
-
-float quantised(float v) { return std::round(v * 20.0f) / 20.0f; }
-
 /// Errors below this are left alone.
 constexpr float kSteadyDegrees = 0.25f;
 /// The smallest stick that gets past the sampler's dead zone (it squares the
 /// stick, then drops lengths below 0.05).
 constexpr float kLeastStick = 0.3f;
+/// Frames between two looks around the compound for the soldiers in it
+/// (those already found are followed every frame).
+constexpr int kLookAroundFrames = 15;
+/// A soldier's grenade nearer than this (flat metres) is run from.
+constexpr float kGrenadeDanger = 7.0f;
+/// The finger that taps the HUD's buttons.
+constexpr int kKitFinger = 9;
+/// Frames to wait before the same button is tapped again.
+constexpr int kTapPause = 30;
+/// Walking: facing the corner within this many degrees.
+constexpr float kWalkCone = 25.0f;
+/// A corner this close (flat metres) is passed.
+constexpr float kCornerReached = 0.8f;
+/// Frames a way is kept before it is asked again (the soldier moves).
+constexpr int kPathFrames = 30;
+/// The probe for what stands in the way: its height over the ground (the
+/// player's position is 1 m over its feet) and its reach.
+constexpr float kProbeHeight = 0.5f;
+constexpr float kProbeLength = 1.6f;
+/// Walking, less than this far (flat metres) in this many frames: caught on
+/// something; it backs off for kUnstickFrames.
+constexpr float kStuckDistance = 0.3f;
+constexpr int kStuckFrames = 30;
+constexpr int kUnstickFrames = 30;
 
-/// A stick value whose squared response is proportional to the error.
-float stickFor(float errorDegrees) {
-  if (std::abs(errorDegrees) < kSteadyDegrees) return 0.0f;
-  const float t = eng::math::clamp(std::abs(errorDegrees) / kFullStickDegrees, 0.0f, 1.0f);
-  return std::copysign(std::max(std::sqrt(t), kLeastStick), errorDegrees);
-}
+float quantised(float v) { return std::round(v * 20.0f) / 20.0f; }
 
 const WeaponBehavior* heldGun(const AccessibleObjectsHandler& hub) {
   if (const PlayerWeapons* weapons = hub.playerData.playerWeaponScript.get())
@@ -64,9 +86,8 @@ bool alive(const Marlowen::HealthScript& s) {
 }
 
 /// Where to aim on a soldier: the chest, the widest part, under its head.
-eng::Vec3 aimPoint(const Marlowen::HealthScript& s) {
-  for (const Marlowen::HitBox* box : s.gameObject().getComponentsInChildren<Marlowen::HitBox>())
-    if (box->isHead) return box->transform().position() - eng::Vec3(0, ClassicPilot::kChestBelowHead, 0);
+eng::Vec3 aimPoint(const Marlowen::HealthScript& s, const eng::Transform* head) {
+  if (head) return head->position() - eng::Vec3(0, ClassicPilot::kChestBelowHead, 0);
   return s.transform().position() + eng::Vec3(0, 1.3f, 0);
 }
 
@@ -76,7 +97,15 @@ eng::Vec2 yawPitch(eng::Vec3 d) {
   return {std::atan2(d.x, d.z) * eng::math::kRad2Deg, std::atan2(d.y, flat) * eng::math::kRad2Deg};
 }
 
+float flatDistance(eng::Vec3 a, eng::Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
 }  // namespace
+
+float ClassicPilot::stickFor(float errorDegrees) {
+  if (std::abs(errorDegrees) < kSteadyDegrees) return 0.0f;
+  const float t = eng::math::clamp(std::abs(errorDegrees) / kFullStickDegrees, 0.0f, 1.0f);
+  return std::copysign(std::max(std::sqrt(t), kLeastStick), errorDegrees);
+}
 
 void ClassicPilot::setAxis(eng::TouchControls& touch, const char* name, float value, float& last) {
   const float v = quantised(value);
@@ -95,10 +124,70 @@ void ClassicPilot::hold(eng::TouchControls& touch, const char* name, bool on, bo
 }
 
 void ClassicPilot::releaseAll(eng::TouchControls& touch) {
+  setAxis(touch, "Joystick Move X", 0.0f, moveX_);
   setAxis(touch, "Joystick Look X", 0.0f, lookX_);
   setAxis(touch, "Joystick Look Y", 0.0f, lookY_);
   setAxis(touch, "Joystick Move Y", 0.0f, moveY_);
   hold(touch, "Fire", false, firing_);
+  trigger_ = 0;
+}
+
+eng::Vec3 ClassicPilot::nextCorner(eng::World& world, eng::Vec3 from, eng::Vec3 to) {
+  const bool stale = !hasCorner_ || ++pathAge_ >= kPathFrames || flatDistance(to, pathGoal_) > 2.0f ||
+                     flatDistance(from, corner_) < kCornerReached;
+  if (!stale) return corner_;
+  pathAge_ = 0;
+  pathGoal_ = to;
+  hasCorner_ = true;
+  corner_ = to;
+  eng::NavPath path;
+  if (world.system<eng::NavMeshWorld>().calculatePath(from, to, path))
+    for (const eng::Vec3& c : path.corners)
+      if (flatDistance(from, c) >= kCornerReached) {
+        corner_ = c;
+        break;
+      }
+  return corner_;
+}
+
+float ClassicPilot::sidestep(eng::Vec3 feet, float yaw, eng::LayerMask mask) const {
+  // Probes at the knee: straight ahead, and to either side of it.
+  const auto clearance = [&](float degrees) {
+    const float a = (yaw + degrees) * eng::math::kDeg2Rad;
+    eng::RaycastHit hit;
+    const eng::Vec3 from = feet + eng::Vec3(0, kProbeHeight - 1.0f, 0);
+    return eng::Physics::raycast(from, {std::sin(a), 0.0f, std::cos(a)}, hit, kProbeLength, mask,
+                                 eng::QueryTriggerInteraction::Ignore)
+               ? hit.distance
+               : kProbeLength;
+  };
+  if (clearance(0.0f) >= kProbeLength) return 0.0f;
+  return clearance(45.0f) >= clearance(-45.0f) ? 1.0f : -1.0f;
+}
+
+void ClassicPilot::lookAround(eng::World& world) {
+  if (lookAge_++ % kLookAroundFrames != 0) return;
+  soldiers_.clear();
+  for (Marlowen::HealthScript* s : world.findObjectsOfType<Marlowen::HealthScript>()) {
+    Sighted sighted{s, nullptr};
+    for (Marlowen::HitBox* box : s->gameObject().getComponentsInChildren<Marlowen::HitBox>())
+      if (box->isHead) sighted.head = &box->transform();
+    soldiers_.push_back(std::move(sighted));
+  }
+  grenades_.clear();
+  for (Marlowen::GrenadeScript* g : world.findObjectsOfType<Marlowen::GrenadeScript>()) grenades_.emplace_back(&g->transform());
+}
+
+eng::Vec3 ClassicPilot::awayFromGrenades(eng::Vec3 feet) const {
+  eng::Vec3 away(0);
+  for (const eng::Handle<eng::Transform>& h : grenades_)
+    if (const eng::Transform* g = h.get()) {
+      eng::Vec3 from = feet - g->position();
+      from.y = 0;
+      const float d = eng::math::magnitude(from);
+      if (d < kGrenadeDanger) away += d > 1e-3f ? from / d : eng::kForward;
+    }
+  return away;
 }
 
 void ClassicPilot::afterFrame(eng::World& world) {
@@ -106,8 +195,10 @@ void ClassicPilot::afterFrame(eng::World& world) {
   const AccessibleObjectsHandler* hub = AccessibleObjectsHandler::Instance.get();
   const eng::Camera* camera = hub ? hub->playerData.mainCamera.get() : nullptr;
   const FPSPlayer* player = hub ? hub->playerData.fpsPlayerScript.get() : nullptr;
-  if (!hub || !hub->isgamestarted || !camera || !camera->isActiveAndEnabled() || !player) {
+  if (!hub || !hub->isgamestarted || !camera || !camera->isActiveAndEnabled() || !player || player->hitPoints <= 0.0f ||
+      eng::Time::timeScale() <= 0.0f) {
     releaseAll(touch);
+    hasCorner_ = false;
     return;
   }
   if (reloadWait_ > 0) --reloadWait_;
@@ -118,12 +209,15 @@ void ClassicPilot::afterFrame(eng::World& world) {
   eng::LayerMask mask = eng::kDefaultRaycastLayers;
   for (int layer : kPlayerLayers) mask = mask.without(layer);
   const Marlowen::HealthScript* seen = nullptr;
+  const eng::Transform* seenHead = nullptr;
   const Marlowen::HealthScript* nearest = nullptr;
   float seenDistance = std::numeric_limits<float>::max();
   float nearestDistance = seenDistance;
-  for (const Marlowen::HealthScript* s : world.findObjectsOfType<Marlowen::HealthScript>()) {
-    if (!alive(*s)) continue;
-    const eng::Vec3 at = aimPoint(*s);
+  lookAround(world);
+  for (const Sighted& sighted : soldiers_) {
+    const Marlowen::HealthScript* s = sighted.health.get();
+    if (!s || !alive(*s)) continue;
+    const eng::Vec3 at = aimPoint(*s, sighted.head.get());
     const float d = eng::math::distance(eye, at);
     if (d < nearestDistance) {
       nearestDistance = d;
@@ -136,29 +230,72 @@ void ClassicPilot::afterFrame(eng::World& world) {
         soldierOf(*hit.collider) == s) {
       seenDistance = d;
       seen = s;
+      seenHead = sighted.head.get();
     }
   }
 
-  const Marlowen::HealthScript* target = seen ? seen : nearest;
+  const eng::Vec2 have = yawPitch(camera->transform().forward());
   bool onTarget = false;
-  if (target) {
-    const eng::Vec2 want = yawPitch(aimPoint(*target) - eye);
-    const eng::Vec2 have = yawPitch(camera->transform().forward());
+  if (seen) {
+    hasCorner_ = false;
+    const eng::Vec2 want = yawPitch(aimPoint(*seen, seenHead) - eye);
     const float yawError = eng::math::deltaAngle(have.x, want.x);
-    const float pitchError = seen ? want.y - have.y : -have.y;
+    const float pitchError = want.y - have.y;
     setAxis(touch, "Joystick Look X", stickFor(yawError), lookX_);
     setAxis(touch, "Joystick Look Y", stickFor(pitchError), lookY_);
     // Fire when the crosshair rests on the soldier, or the sights are close
     // enough to its chest.
     eng::RaycastHit sights;
-    const bool onIt = seen && eng::Physics::raycast(eye, camera->transform().forward(), sights, seenDistance + 2.0f, mask,
-                                                    eng::QueryTriggerInteraction::Ignore) &&
+    const bool onIt = eng::Physics::raycast(eye, camera->transform().forward(), sights, seenDistance + 2.0f, mask,
+                                            eng::QueryTriggerInteraction::Ignore) &&
                       soldierOf(*sights.collider) == seen;
-    onTarget = onIt || (seen && std::abs(yawError) < kFireCone && std::abs(pitchError) < kFireCone);
-    // Walk toward a soldier out of sight once facing it.
-    setAxis(touch, "Joystick Move Y", !seen && std::abs(yawError) < 20.0f ? 1.0f : 0.0f, moveY_);
+    onTarget = onIt || (std::abs(yawError) < kFireCone && std::abs(pitchError) < kFireCone);
+    setAxis(touch, "Joystick Move Y", seenDistance > kCloseInBeyond && std::abs(yawError) < kWalkCone ? 1.0f : 0.0f,
+            moveY_);
+    setAxis(touch, "Joystick Move X", 0.0f, moveX_);
+  } else if (nearest) {
+    // Out of sight: along the way to it, the view level, around what stands
+    // in the way (the mesh's way does not know the crates).
+    const eng::Vec3 feet = player->transform().position();
+    const eng::Vec3 corner = nextCorner(world, feet, nearest->transform().position());
+    const eng::Vec2 want = yawPitch(corner - feet);
+    const float yawError = eng::math::deltaAngle(have.x, want.x);
+    setAxis(touch, "Joystick Look X", stickFor(yawError), lookX_);
+    setAxis(touch, "Joystick Look Y", stickFor(-have.y), lookY_);
+    const bool walking = std::abs(yawError) < kWalkCone;
+    if (unstickFrames_ > 0) {
+      // Caught on a corner: back off to one side, then take the way again.
+      --unstickFrames_;
+      setAxis(touch, "Joystick Move Y", -1.0f, moveY_);
+      setAxis(touch, "Joystick Move X", unstickSide_, moveX_);
+    } else {
+      setAxis(touch, "Joystick Move Y", walking ? 1.0f : 0.0f, moveY_);
+      setAxis(touch, "Joystick Move X", walking ? sidestep(feet, have.x, mask) : 0.0f, moveX_);
+    }
+    if (++stuckAge_ >= kStuckFrames) {
+      if (walking && unstickFrames_ == 0 && flatDistance(feet, stuckFrom_) < kStuckDistance) {
+        unstickFrames_ = kUnstickFrames;
+        unstickSide_ = -unstickSide_;
+        hasCorner_ = false;
+      }
+      stuckAge_ = 0;
+      stuckFrom_ = feet;
+    }
   } else {
     releaseAll(touch);
+    hasCorner_ = false;
+  }
+
+  // A grenade close by: away from it first, whatever else goes on.
+  const eng::Vec3 feetNow = player->transform().position();
+  const eng::Vec3 away = awayFromGrenades(feetNow);
+  if (eng::math::sqrMagnitude(away) > 0.0f) {
+    const float a = have.x * eng::math::kDeg2Rad;
+    const eng::Vec3 forward(std::sin(a), 0.0f, std::cos(a));
+    const eng::Vec3 right(forward.z, 0.0f, -forward.x);
+    const eng::Vec3 run = eng::math::normalized(away);
+    setAxis(touch, "Joystick Move Y", glm::dot(run, forward) > 0.0f ? 1.0f : -1.0f, moveY_);
+    setAxis(touch, "Joystick Move X", glm::dot(run, right) > 0.0f ? 1.0f : -1.0f, moveX_);
   }
 
   const WeaponBehavior* gun = heldGun(*hub);
@@ -167,23 +304,31 @@ void ClassicPilot::afterFrame(eng::World& world) {
   const bool pull = onTarget && !empty && trigger_++ % 6 < 4;
   if (!onTarget) trigger_ = 0;
   hold(touch, "Fire", pull, firing_);
-  if (empty && gun->ammo > 0 && reloadWait_ == 0) {
+  const bool halfSpent = gun && !seen && gun->bulletsLeft * 2 < gun->bulletsPerClip;
+  if (gun && (empty || halfSpent) && gun->ammo > 0 && reloadWait_ == 0) {
     touch.tap("Reload");
     reloadWait_ = kTapPause;
   }
 
+  // The health kit is a button of the HUD: a thumb's tap on it.
   if (player->hitPoints < player->maximumHitPoints * kHealthKitBelow && kitWait_ == 0)
-    if (const eng::GameObject* kit = hub->healthReviveButton.get())
-      if (const eng::TouchButton* button = kit->getComponent<eng::TouchButton>()) {
-        touch.tap(button->controlName());
-        kitWait_ = kTapPause;
-      }
+    if (const eng::GameObject* kit = hub->healthReviveButton.get(); kit && kit->activeInHierarchy())
+      if (const eng::RectTransform* rect = kit->getComponent<eng::RectTransform>())
+        if (const std::optional<eng::Vec2> at = eng::ui::screenCentre(*rect)) {
+          eng::UiSystem& ui = world.system<eng::UiSystem>();
+          eng::Trace::emit("input", "tap " + kit->name);
+          (void)ui.pointerDown(kKitFinger, *at);
+          (void)ui.pointerUp(kKitFinger, *at);
+          kitWait_ = kTapPause;
+        }
 }
 
 autoplay::Progress ClassicPilot::progress(eng::World&) {
   autoplay::Progress p;
   const AccessibleObjectsHandler* hub = AccessibleObjectsHandler::Instance.get();
   if (!hub) return p;
+  if (const EnemySpawner* spawner = hub->enemySpawner.get(); spawner && !spawner->enemyRandomWavesSizes.empty())
+    p.wave = spawner->currentEnemyWave + 1;
   p.kills = hub->aiDeathCount;
   if (const FPSPlayer* player = hub->playerData.fpsPlayerScript.get())
     p.health = static_cast<int>(std::lround(player->hitPoints));

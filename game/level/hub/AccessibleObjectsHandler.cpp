@@ -18,7 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/core/AdsAdopter.h"
 #include "game/core/AudioManager.h"
 #include "game/core/EnableIT.h"

@@ -1,17 +1,26 @@
 #pragma once
-// The soldier's body animation, as far as the brain, the gun and the
-// behaviours drive it: the animated body (`myAIBodyTransform`) is detached
-// from the soldier's root when it starts and follows the root's pose each
-// frame while the soldier lives; the animator's parameters are set by name
-// ("Engaging", "Sprinting", "AdvancedCover" bools; "Fire", "Reload",
-// "Melee", "DodgeLeft", "DodgeRight", "Stagger", "Grenade" triggers), and
-// whole states are played for dynamic objects and parkour links.
+// The soldier's body animation. The animated body (`myAIBodyTransform`) is
+// detached from the soldier's root when it starts and follows the root each
+// frame (after the updates) at its offset, unless the soldier crosses a
+// link, staggers or is settled in advanced cover. The agent's desired
+// velocity becomes the animator's "Forwards" and "Horizontal" ratios; the
+// soldier turns toward a heading: its direction of travel while it is not
+// engaging, has no target or sprints; while it engages a target it strafes
+// facing the target when the target lies 65 to 115 degrees off its travel,
+// walks forward when the target is ahead, and backs away facing the target
+// when it is behind. Here the root carries the hit boxes and the muzzle, so
+// the root is what turns and the body takes its pose; the direction of
+// travel is the agent's desired velocity (the root's forward while it
+// stands).
 //
-// The animator sits on the body, so its events reach the root through the
-// body's AnimationEventRelay. While `currentlyRotating`, the soldier turns
-// to face its target as it engages (its gun points where it shoots), else
-// the way it walks. For now the class holds this much; upper-body
-// aim, leaning from cover and root motion grow with the soldier animation.
+// Animator parameters: "Forwards", "Horizontal" (floats); "Engaging",
+// "Crouching", "Sprinting", "Dynamic Object", "Cover", "CoverCenter",
+// "CoverRight", "CoverLeft" (bools); "Reloading", "Melee", "Fire",
+// "DodgeRight", "DodgeLeft", "Leap", "Vault", "Stagger", "Grenade"
+// (triggers). A parameter the animator lacks is skipped.
+// The melee and the use of a dynamic object are timed here: the soldier
+// faces the target or the object first, then the trigger plays. Nothing
+// moves while an advert is on screen.
 
 #include <string>
 #include <vector>
@@ -29,57 +38,133 @@ class Transform;
 
 namespace Marlowen {
 
+class BaseScript;
+class DynamicObject;
+class GunScript;
+class NavmeshInterface;
+class RotateToAimGunScript;
+
 class AnimationScript : public eng::Behaviour {
  public:
+  eng::Handle<BaseScript> myBaseScript;
   /// The visible, animated body; detached from the root when this starts.
   eng::Handle<eng::Transform> myAIBodyTransform;
+  eng::Handle<GunScript> gunScript;
   /// The body's animator (found on the body when not set).
   eng::Handle<eng::Animator> animator;
-  /// The body turns toward where the soldier goes or aims; off during
-  /// dodges, staggers and grenade throws.
+  eng::Handle<eng::Transform> myTransform;
+  eng::Handle<RotateToAimGunScript> rotateGunScript;
+  /// Scene data: the crouch in plain cover waits for it to fall below 0.3.
+  float currentVelocityRatio = 0.0f;
+  float animationDampTime = 0.1f;
+  eng::Handle<NavmeshInterface> navi;
+  /// The body's place relative to the root.
+  eng::Vec3 bodyOffset{0};
+  /// Squared distance to the cover position within which the soldier
+  /// crouches.
+  float minDistToCrouch = 1.0f;
+  /// Taken from the brain's runSpeed when negative.
+  float maxMovementSpeed = -1.0f;
+  float animatorSpeed = 1.0f;
+  float meleeAnimationSpeed = 1.0f;
+  /// Degrees within which the soldier counts as facing where it must.
+  float maxAngleDeviation = 10.0f;
+  bool useCustomRotation = false;
+  eng::Vec3 directionToFace{0, 0, 1};
+  float minAngleToRotateBase = 65.0f;
+  /// Fraction of the way to the heading per second (a spherical blend).
+  float turnSpeed = 4.0f;
+  /// Seconds the melee animation takes; the melee ends after it.
+  float meleeAnimationLength = 3.0f;
+  bool sprinting = false;
+  bool useAdvancedCover = false;
+  /// Lean side in advanced cover: -1 left, 0 centre, 1 right.
+  int coverFaceDirection = 0;
+  eng::Vec3 coverStandDirection{0, 0, 1};
+  float coverTransitionTime = 0.5f;
+  float timeToAimRotate = 0.0f;
+  bool enteredCover = false;
+  bool startedFireCycle = false;
+  bool isPlaying = true;
+  /// The body turns toward its heading; off during dodges, staggers and
+  /// grenade throws. The gun fires only while it is on.
   bool currentlyRotating = true;
   /// A parkour link is being crossed.
   bool onLink = false;
-  /// Seconds a leap or vault takes.
-  float parkourTime = 0.8f;
-  /// Degrees per second the soldier turns: toward its target while it
-  /// engages, else toward where it walks.
-  float turnSpeed = 360.0f;
+  float leapAnimationLength = 1.5f;
+  float vaultAnimationLength = 1.5f;
+  /// Degrees within which the soldier faces the link before it jumps.
+  float leapMaxAngle = 15.0f;
+  float vaultMaxAngle = 10.0f;
+  /// The parkour blend: from startPos to lerpTargPos at lerpSpeed m/s.
+  eng::Vec3 lerpTargPos{0};
+  float lerpSpeed = 5.0f;
+  float lerpAmt = 0.0f;
+  eng::Vec3 startPos{0};
+  bool isVLerping = false;
+
+  /// The heading a soldier turns to and whether the travel ratios are
+  /// replaced (`ratiosSet`: "Forwards" and "Horizontal" become the values).
+  struct Heading {
+    eng::Vec3 direction{0, 0, 1};
+    bool ratiosSet = false;
+    float forwards = 0.0f;
+    float horizontal = 0.0f;
+  };
+  /// The heading of an engaged soldier travelling along `travel` (its
+  /// desired velocity; `facing` when it stands) with its target along
+  /// `toTarget`.
+  static Heading EngagedHeading(eng::Vec3 travel, eng::Vec3 facing, eng::Vec3 toTarget, float maxSpeed,
+                                float minAngleToRotateBase);
 
   void start() override;
   void lateUpdate() override;
+  void onApplicationQuit() override { isPlaying = false; }
 
-  void SetEngaged(bool on);
-  void SetSprinting(bool on);
+  void StartAdvancedCover(eng::Vec3 standDir, int faceDir);
+  void EndAdvancedCover();
+  void StartSprinting();
+  void StopSprinting();
+  bool isSprinting() const { return sprinting; }
+  void SetEngaging();
+  void SetDisengage();
   void PlayFiringAnimation();
   void PlayReloadAnimation();
   void StartMelee();
-  void PlayDodgingAnimation(bool right);
+  void PlayDodgingAnimation(bool dodgeRight);
   void PlayStaggerAnimation();
   void PlayGrenadeAnimation();
-  void StartAdvancedCover(eng::Vec3 advancedCoverDirection, eng::Vec3 faceDir);
-  void EndAdvancedCover();
-  /// Plays the state `anim` facing `forward`; the state's events call back
-  /// "AffectDynamicObject" and "EndDynamicObjectUsage".
-  void DynamicObjectAnimation(const std::string& anim, eng::Vec3 forward, float wait);
-  /// Carries the soldier over a link from `start` along `dir` with the state
-  /// `animString`; `onLink` clears when it lands.
-  void Parkour(eng::Vec3 dir, const std::string& animString, eng::Vec3 start);
+  void playHitDamageAnimation();
+  void StartRot() { currentlyRotating = true; }
+  void StopRot() { currentlyRotating = false; }
+  /// Scripted object use: faces `dir`, holds still 0.25 s, applies the
+  /// object's effect, plays `transitionName` (when the animator has it) for
+  /// `timeToWait` s, then ends the use.
+  void DynamicObjectAnimation(const std::string& transitionName, eng::Vec3 dir, DynamicObject* dynamicObjectScript,
+                              float timeToWait);
+  /// Carries the soldier over a link to `lerPos` facing `dir` with the
+  /// trigger `transitionName` ("Leap", "Vault"); `onLink` clears when the
+  /// animation is over.
+  void Parkour(eng::Vec3 dir, const std::string& transitionName, eng::Vec3 lerPos);
+  /// One frame of the parkour blend.
+  void LerpPos();
 
  private:
+  eng::Routine Melee();
+  eng::Routine UseDynamicObject(std::string transitionName, eng::Vec3 dir, eng::Handle<DynamicObject> script,
+                                float timeToWait);
+  /// Faces `dir` (horizontally) until within maxAngleDeviation.
+  bool facing(eng::Vec3 dir) const;
   void trigger(const char* name);
   void flag(const char* name, bool on);
-  eng::Routine Leap(eng::Vec3 from, eng::Vec3 to);
-  void turn();
-};
-
-/// On the animated body: hands the animator's events to the soldier's root,
-/// whose components (the brain, the behaviours) own them.
-class AnimationEventRelay : public eng::Behaviour {
- public:
-  eng::Handle<eng::GameObject> root;
-  /// Relays each of these method names.
-  void relay(const std::vector<std::string>& events);
+  void ratio(const char* name, float value, float damp);
+  eng::Routine ParkourAnimate(eng::Vec3 dir, std::string transitionName, float length, float tolerance);
+  void AnimateAI();
+  void CoverStep();
+  void RotateAI();
+  void turnToward(eng::Vec3 heading, bool respectPerformanceMode);
+  bool ready_ = false;
+  eng::Vec3 travel_{0};
 };
 
 }  // namespace Marlowen

@@ -161,7 +161,7 @@ void BaseScript::SetMyTarget(eng::Transform* currentEnemyTransform, eng::Transfo
 }
 
 void BaseScript::StartEngage() {
-  if (AnimationScript* anim = animationScript.get()) anim->SetEngaged(true);
+  if (AnimationScript* anim = animationScript.get()) anim->SetEngaging();
   if (SoundScript* voice = audioScript.get()) voice->PlaySpottedAudio();
   engaging = true;
   if (canOverrideBehaviour) SetBehaviour();
@@ -172,7 +172,7 @@ void BaseScript::StartEngage() {
 void BaseScript::EndEngage() {
   setAim(false);
   engaging = false;
-  if (AnimationScript* anim = animationScript.get()) anim->SetEngaged(false);
+  if (AnimationScript* anim = animationScript.get()) anim->SetDisengage();
   if (canOverrideBehaviour) SetBehaviour();
   if (GunScript* gun = gunScript.get()) gun->EndEngage();
 }
@@ -238,12 +238,12 @@ eng::Routine BaseScript::AICycle() {
     if (!isDodging) {
       if (target && canMelee && !isMeleeing && eng::math::sqrMagnitude(target->position() - position()) < meleeRange) {
         isSprinting = false;
-        if (AnimationScript* anim = animationScript.get()) anim->SetSprinting(false);
+        if (AnimationScript* anim = animationScript.get()) anim->StopSprinting();
         SetProperSpeed();
         startRoutine(MeleeAttack(), "MeleeAttack");
       } else if (!isMeleeing && cur && canSprint && engaging &&
                  eng::math::sqrMagnitude(position() - cur->targetVector) > distFromTargetToSprint) {
-        if (AnimationScript* anim = animationScript.get()) anim->SetSprinting(true);
+        if (AnimationScript* anim = animationScript.get()) anim->StartSprinting();
         SetSprintSpeed();
         setAim(false);
       }
@@ -252,10 +252,10 @@ eng::Routine BaseScript::AICycle() {
     cur = currentBehaviour.get();
     if (!targetTransform && !engaging) {
       isSprinting = false;
-      if (AnimationScript* anim = animationScript.get()) anim->SetSprinting(false);
+      if (AnimationScript* anim = animationScript.get()) anim->StopSprinting();
     } else if (engaging && !isDodging && cur &&
                eng::math::sqrMagnitude(position() - cur->targetVector) < distFromTargetToSprint) {
-      if (AnimationScript* anim = animationScript.get()) anim->SetSprinting(false);
+      if (AnimationScript* anim = animationScript.get()) anim->StopSprinting();
       // The sprint ends here too: a soldier left marked as sprinting would
       // never fire a volley or dodge again.
       if (isSprinting) {

@@ -7,8 +7,8 @@
 // and warning, hearing, scripted dynamic objects, and the kill step that
 // reports to the level hub.
 //
-// Named methods: "StopMelee" (the melee animation's end, relayed from the
-// body). The cover finder and squad orders hook in through
+// Named methods: "StopMelee" (the melee's end, from the soldier's
+// animation). The cover finder and squad orders hook in through
 // coverFinderScript, SetTacticalBehaviour and the setters below; each is
 // skipped where it is absent.
 

@@ -91,7 +91,9 @@ eng::Routine GunScript::Fire() {
   if (const BaseScript* brain = myAIBaseScript.get(); brain && brain->inCover)
     co_await eng::waitSeconds(coverTransitionTime * 1.5f);
   const BaseScript* brain = myAIBaseScript.get();
-  if (brain && brain->engaging && !brain->isMeleeing && !brain->inParkour) {
+  // A gun switched off during the wait (its soldier handed to the kill
+  // camera) neither throws nor fires.
+  if (enabled() && brain && brain->engaging && !brain->isMeleeing && !brain->inParkour) {
     const eng::Transform* los = LOSTargetTransform.get();
     if (los && !brain->isSprinting) {
       if (!sight::blocked(muzzle(), los->position(), LOSLayermask, {&transform(), los})) {

@@ -193,7 +193,15 @@ bool HealthScript::actionBulletForRadarLevelLastEnemy() {
 void HealthScript::handToActionCamera() {
   isdead = true;
   if (eng::NavMeshAgent* agent = getComponent<eng::NavMeshAgent>()) world().destroy(agent);
-  if (GunScript* gun = gunScript.get()) gun->bulletSoundVolume = 0.0f;
+  // The gun falls silent and holds its fire: while the camera flies the
+  // player only watches, and a shot or a grenade from the soldier the
+  // camera is killing must not lose a won level.
+  if (GunScript* gun = gunScript.get()) {
+    gun->bulletSoundVolume = 0.0f;
+    gun->setEnabled(false);
+  }
+  // A throw under way stops with the grenade still in the hand.
+  if (BaseScript* brain = myAIBaseScript.get()) brain->KillOverrideBehaviour();
   if (eng::GameObject* bar = healthBar.get()) bar->setActive(false);
   eng::Transform& root = transform().root();
   eng::Handle<eng::Transform> target = root.childCount() > 0 ? root.child(0) : &root;

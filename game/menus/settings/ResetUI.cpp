@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/level/entry/LevelsOrganizer.h"
 #include "game/menus/UIHandlerV2.h"
 #include "game/menus/settings/CustomUIManager.h"
@@ -77,14 +77,14 @@ void ResetUI::openCustomUIPanel() {
   if (LevelsOrganizer* level = LevelsOrganizer::instance.get())
     level->enableCustomUISettingPanel();
   else if (BossModeOrganizer* boss = BossModeOrganizer::instance.get())
-    boss->call("enableCustomUISettingPanel");
+    boss->enableCustomUISettingPanel();
 }
 
 void ResetUI::closeCustomUIPanel() {
   if (LevelsOrganizer* level = LevelsOrganizer::instance.get())
     level->disableCustomUISettingPanel();
   else if (BossModeOrganizer* boss = BossModeOrganizer::instance.get())
-    boss->call("disableCustomUISettingPanel");
+    boss->disableCustomUISettingPanel();
   else if (UIHandlerV2* menu = UIHandlerV2::instance.get())
     menu->disableCustomUISettingPanel();
 }

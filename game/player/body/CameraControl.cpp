@@ -1,5 +1,7 @@
 #include "game/player/body/CameraControl.h"
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -63,10 +65,14 @@ void CameraControl::update() {
   else
     cam.setPosition(eye);
 
-  // The animated angles replace last frame's, leaving what others (kicks)
-  // did to the camera's rotation.
+  // The animated angles replace last frame's. What others did to the
+  // camera's rotation (a shot's kick, a hurt's jolt) settles back toward
+  // them: a kick is a jolt of the view, and a run of shots cannot turn the
+  // camera away from where the look object points for good.
   const Quat angles = math::euler(camAngleAnim * angleBob + CameraAnglesAnim);
-  cam.setLocalRotation(cam.localRotation() * math::inverse(appliedAngles_) * angles);
+  const Quat jolt = cam.localRotation() * math::inverse(appliedAngles_);
+  const Quat settled = math::slerp(jolt, kIdentity, math::clamp(kJoltSettleRate * dt, 0.0f, 1.0f));
+  cam.setLocalRotation(settled * angles);
   appliedAngles_ = angles;
 
   const FPSPlayer* fps = player_.get();

@@ -19,6 +19,10 @@ class WorldRecenter;
 
 class CameraControl : public eng::Behaviour {
  public:
+  /// A jolt of the camera's own rotation (a kick) settles back at this
+  /// fraction a second.
+  static constexpr float kJoltSettleRate = 6.0f;
+
   /// The player's weapon parent and the player object.
   eng::Handle<eng::GameObject> weaponObj;
   eng::Handle<eng::GameObject> playerObj;

@@ -95,6 +95,9 @@ class InputControl : public eng::Behaviour {
   void awake() override;
   void start() override;
   void update() override;
+  /// Shows the sprint lock while sprint is held, and lets go of a latched
+  /// sprint button once the stick is pulled back.
+  void resetSprintButton();
 
  private:
   AccessibleObjectsHandler* hub() const;
@@ -102,6 +105,5 @@ class InputControl : public eng::Behaviour {
   void sampleDpad(float x, bool& negHold, bool& posHold, bool& negPress, bool& posPress, bool& negState,
                   bool& posState);
   void sampleActions();
-  void resetSprintButton();
   void checkJoyStickPositionForSprint();
 };

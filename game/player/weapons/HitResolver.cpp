@@ -13,7 +13,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/boss/AiControllor.h"
+#include "game/boss/enemies/DamageManager.h"
+#include "game/boss/soldiers/AiControllor.h"
 #include "game/core/deviceinfo.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/level/soldiers/CustomDamage.h"
@@ -182,6 +183,10 @@ void route(WeaponBehavior& weapon, const eng::RaycastHit& hit, eng::Vec3 directi
   } else if (AiControllor* boss = o.getComponent<AiControllor>()) {
     boss->call("DamageReactionWithSniper");
     WeaponBehavior::lastHitEnemyAiController = boss;
+    return;
+  } else if (VelmontShooting::DamageManager* target = o.getComponent<VelmontShooting::DamageManager>()) {
+    // A boss-mode vehicle or prop takes one step per hit, whatever the gun.
+    target->ApplyDamage();
     return;
   } else if (Marlowen::HitBox* box = o.getComponent<Marlowen::HitBox>()) {
     soldierHit(weapon, hit, *box);

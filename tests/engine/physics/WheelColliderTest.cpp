@@ -71,6 +71,8 @@ TEST_F(Car, settles_on_its_suspension_with_every_wheel_grounded) {
   EXPECT_NEAR(p.x, 0.0f, 0.01f);
   EXPECT_NEAR(p.z, 0.0f, 0.01f);
   EXPECT_NEAR(car.transform().up().y, 1.0f, 1e-3f);
+  // At rest it reads at rest: the wheels' push and gravity cancel in one step.
+  EXPECT_LT(math::magnitude(body->velocity()), 0.02f);
 }
 
 TEST_F(Car, drives_forward_under_motor_torque_and_turns_with_the_steering) {

@@ -9,7 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/core/AudioManager.h"
 #include "game/core/MusicRandomizer.h"
 #include "game/core/deviceinfo.h"

@@ -208,7 +208,10 @@ void Parkour::Initiate() {
   AnimationScript* anim = animationScript.get();
   if (!anim) return;
   const eng::Vec3 dest = l->destTransform ? l->destTransform->position() : l->position;
-  anim->Parkour(dest - l->position, l->animString, l->position);
+  // Held at the far end: a cycle between the landing and the behaviour's end
+  // must not send the soldier back over the link.
+  targetVector = dest;
+  anim->Parkour(dest - l->position, l->animString, dest);
   started_ = true;
 }
 
@@ -299,7 +302,7 @@ void DynamicObject::AICycle() {
       setAim(*this, false);
       if (GunScript* gun = gunScript.get()) gun->SetCanCurrentlyFire(false);
       if (AnimationScript* anim = animationScript.get())
-        anim->DynamicObjectAnimation(animationName, obj->forward(), timeToWait);
+        anim->DynamicObjectAnimation(animationName, obj->forward(), this, timeToWait);
       brain->usingDynamicObject = true;
     }
   }

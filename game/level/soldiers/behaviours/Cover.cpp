@@ -52,8 +52,8 @@ void Cover::takeCover() {
   BaseScript* brain = baseScript.get();
   CoverFinderScript* finder = coverFinderScript.get();
   eng::Transform* against = brain->keyTransform ? brain->keyTransform.get() : brain->targetTransform.get();
-  const CoverFound found = finder && against ? finder->FindCover(against) : CoverFound{};
-  if (!found.found) {
+  const CoverData found = finder && against ? finder->FindCover(against) : CoverData{};
+  if (!found.foundCover) {
     // Holding its ground while it looks; charging once the countdown is out.
     if (currentTimeTilNoCoverCharge <= 0.0f) {
       charge();
@@ -62,16 +62,16 @@ void Cover::takeCover() {
     }
     return;
   }
-  brain->currentCoverNodePos = found.hidingPos;
-  brain->currentCoverNodeFiringPos = found.firingPos;
-  targetVector = found.hidingPos;
+  brain->currentCoverNodePos = found.hidingPosition;
+  brain->currentCoverNodeFiringPos = found.firingPosition;
+  targetVector = found.hidingPosition;
   if (NavmeshInterface* nav = navI.get()) nav->SetStoppingDistance(0.0f);
   currentTimeTilNoCoverCharge = maxTimeTilNoCoverCharge;
-  if (found.dynamic) {
+  if (found.isDynamicCover) {
     brain->foundDynamicCover = true;
     if (ControllerScript* controller = ControllerScript::currentController.get())
-      controller->AddACoverSpot(found.hidingPos);
-  } else if (CoverNodeScript* node = found.node.get()) {
+      controller->AddACoverSpot(found.hidingPosition);
+  } else if (CoverNodeScript* node = found.coverNodeScript.get()) {
     brain->currentCoverNodeScript = node;
     node->setOccupied(true);
     if (brain->useAdvancedCover)
@@ -111,7 +111,7 @@ eng::Routine Cover::CoverTimer() {
     if (const eng::Transform* target = brain->targetTransform.get()) {
       const CoverNodeScript* node = brain->currentCoverNodeScript.get();
       const bool exposed =
-          node ? !node->CheckForSafety(*target)
+          node ? !node->CheckForSafety(target->position(), {&transform(), target})
                : brain->foundDynamicCover && !sight::blocked(brain->currentCoverNodePos, target->position(),
                                                              brain->GetLayerMask(), {&transform(), target});
       if (exposed) {

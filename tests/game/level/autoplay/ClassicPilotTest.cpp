@@ -77,6 +77,44 @@ TEST(ClassicPilot, plays_nothing_while_the_hud_is_off) {
   EXPECT_LT(eng::math::angle(before, f.camera->transform().rotation()), 0.5f);
 }
 
+// The only soldier stands behind a wall straight ahead, out of sight; a
+// crate stands in the way to the wall's end.
+struct Hidden : Field {
+  static std::string map() {
+    return R"({"name": "pilot_hidden",
+      "nav": {"agentRadius": 0.4, "agentHeight": 1.8, "maxClimb": 0.4, "maxSlope": 45},
+      "boxes": [{"name": "Floor", "position": [0, -0.25, 0], "size": [80, 0.5, 80]},
+                {"name": "Wall", "position": [0, 1.5, 8], "size": [8, 3, 0.6]}]})";
+  }
+  Soldier& hidden;
+  ClassicPilot pilot;
+
+  Hidden()
+      : Field({0, 0, 0}, map()),
+        hidden(soldier({.at = {0, 0, 12}, .yaw = 180, .idle = Marlowen::BaseScript::IdleBehaviour::Custom, .name = "Hidden"})) {
+    hub->totalSoldiers = 10;
+    look->InputComponent = input;
+    player->invulnerable = true;  // the soldier fires back
+    weapon->bulletsPerClip = weapon->bulletsLeft = 12;
+    AccessibleObjectsHandler::slowmo = false;
+    h.frames(2);
+    hub->enableHud(true);
+  }
+};
+
+TEST(ClassicPilot, walks_the_way_around_the_wall_to_a_soldier_it_cannot_see_and_then_turns_on_it) {
+  Hidden f;
+  bool aroundTheEnd = false;
+  for (int i = 0; i < 8 * 60 && !f.touch().button("Fire"); ++i) {
+    f.h.frames(1);
+    f.pilot.afterFrame(f.world);
+    const eng::Vec3 at = f.bodyObject->transform().position();
+    aroundTheEnd = aroundTheEnd || (std::abs(at.x) > 4.0f && at.z > 4.0f);
+  }
+  EXPECT_TRUE(aroundTheEnd) << "it went for the end of the wall, not into it";
+  EXPECT_TRUE(f.touch().button("Fire")) << "and fired once it saw the soldier";
+}
+
 TEST(ClassicPilot, reports_kills_health_and_the_magazine) {
   Piloted f;
   f.player->hitPoints = 73.4f;

@@ -3,7 +3,7 @@
 // hub share, so that tests pass one process per test and all in one.
 
 #include "engine/core/Object.h"
-#include "game/boss/BossModeOrganizer.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/core/AdsAdopter.h"
 #include "game/core/DontDest.h"
 #include "game/level/entry/GamePlayDataLoader.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/level/killcam/ActionCamBullet.h"
+#include "game/level/soldiers/GrenadeScript.h"
 #include "tests/game/level/soldiers/SoldierFixture.h"
 
 namespace {
@@ -156,6 +157,31 @@ TEST(HealthScriptDeathCheck, the_last_soldier_farther_away_is_handed_to_an_avail
   EXPECT_EQ(f.hub->aiDeathCount, 2);
   f.s.health->ActionCameraKill();
   EXPECT_EQ(f.hub->aiDeathCount, 3);
+}
+
+TEST(HealthScriptDeathCheck, a_soldier_handed_to_the_kill_camera_holds_its_fire_while_the_camera_flies) {
+  LastSoldier f(8.0f, true);
+  f.player->invulnerable = true;
+  for (int i = 0; i < 10 * 60 && *f.bulletsMade == 0; ++i) f.h.frames(1);
+  ASSERT_GT(*f.bulletsMade, 0) << "the soldier fights the player";
+  f.s.head().Damage(1.0f);
+  ASSERT_TRUE(ActionCamController::actionCamStarted);
+  const int fired = *f.bulletsMade;
+  f.h.seconds(3.0);
+  EXPECT_EQ(*f.bulletsMade, fired) << "no shot (silent or not) at a player who watches the kill";
+  EXPECT_FALSE(f.s.gun->enabled());
+}
+
+TEST(HealthScriptDeathCheck, a_throw_under_way_when_the_kill_camera_takes_the_soldier_never_lets_the_grenade_fly) {
+  LastSoldier f(8.0f, true);
+  f.s.brain->ThrowGrenade(soldier_test::kGrenade, f.bodyObject->transform().position(), nullptr);
+  ASSERT_EQ(*f.grenadesMade, 1) << "the grenade is in the hand";
+  f.s.head().Damage(1.0f);
+  ASSERT_TRUE(ActionCamController::actionCamStarted);
+  f.h.seconds(1.0);
+  const auto grenades = f.world.findObjectsOfType<Marlowen::GrenadeScript>();
+  ASSERT_EQ(grenades.size(), 1u);
+  EXPECT_FALSE(grenades[0]->hasTarget) << "it is dropped, not thrown at the player";
 }
 
 TEST(HealthScriptDeathCheck, without_a_kill_camera_in_the_level_the_last_soldier_handed_over_dies_at_once) {

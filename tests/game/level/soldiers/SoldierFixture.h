@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -183,6 +184,7 @@ struct Field : player_test::Rig {
     root.transform().setPositionAndRotation(spec.at, eng::math::euler(0.0f, spec.yaw, 0.0f));
     s.agent = &root.addComponent<eng::NavMeshAgent>();
     s.agent->autoTraverseOffMeshLink = false;
+    s.agent->updateRotation = false;  // as the template: the animation turns the soldier
     root.addComponent<eng::AudioSource>().playOnAwake = false;
     root.addComponent<Marlowen::SoundScript>();
     s.boxes.push_back(&part(root, "Head", {0, 1.7f, 0}, {0.3f, 0.3f, 0.3f}).addComponent<Marlowen::HitBox>());
@@ -197,6 +199,7 @@ struct Field : player_test::Rig {
     eng::GameObject& muzzle = point(root, "Muzzle", {0.25f, 1.4f, 0.5f});
     eng::GameObject& killCam = point(root, "Kill Cam Target", {0, 1.3f, 0});
     s.body = &world.create("Body", &root.transform());
+    s.body->addComponent<eng::Animator>();
 
     s.brain = &root.addComponent<Marlowen::BaseScript>();
     s.brain->myAIType = spec.type;

@@ -39,3 +39,35 @@ TEST(CameraControl, landing_dips_the_weapon_and_brings_it_back) {
   EXPECT_FLOAT_EQ(rig.sights->jumpAmt, 0.0f);
   EXPECT_FALSE(rig.control->landState);
 }
+
+TEST(CameraControl, a_run_of_kicks_jolts_the_camera_and_it_settles_back_onto_the_look) {
+  WeaponRigFixture rig;
+  rig.h.frames(1);
+  rig.settle();
+  eng::Transform& cam = rig.control->transform();
+  const auto offLook = [&] { return eng::math::angle(cam.forward(), rig.look->transform().forward()); };
+  ASSERT_LT(offLook(), 0.5f);
+  // Thirty shots' kicks, one a frame, as a held trigger gives them.
+  for (int shot = 0; shot < 30; ++shot) {
+    cam.setLocalRotation(eng::math::slerp(cam.localRotation(), eng::math::euler(-20.0f, 0.0f, 0.0f) * cam.localRotation(), 0.1f));
+    rig.h.frames(1);
+  }
+  const float kicked = offLook();
+  EXPECT_GT(kicked, 3.0f) << "the kicks show";
+  EXPECT_LT(kicked, 20.0f) << "but do not pile up: each settles while the next comes";
+  rig.h.seconds(1.0);
+  EXPECT_LT(offLook(), 0.5f) << "the camera points where the look does again";
+}
+
+TEST(CameraControl, a_kick_of_the_camera_settles_back_so_the_view_does_not_climb_with_every_shot) {
+  WeaponRigFixture rig;
+  rig.h.frames(1);
+  rig.settle();
+  eng::Transform& cam = rig.control->transform();
+  const eng::Quat rest = cam.localRotation();
+  cam.setLocalRotation(rest * eng::math::euler(-4.0f, 1.5f, 0.0f));  // a shot's kick up and aside
+  rig.h.frames(1);
+  EXPECT_GT(eng::math::angle(cam.localRotation(), rest), 3.0f) << "the kick shows at once";
+  rig.h.seconds(1.0);
+  EXPECT_LT(eng::math::angle(cam.localRotation(), rest), 0.1f);
+}

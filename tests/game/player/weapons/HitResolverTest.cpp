@@ -9,7 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/boss/AiControllor.h"
+#include "game/boss/enemies/VehicleTargets.h"
+#include "game/boss/soldiers/AiControllor.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/level/soldiers/CustomDamage.h"
 #include "game/level/soldiers/HealthScript.h"
@@ -175,6 +176,21 @@ TEST(HitResolver, a_boss_soldier_hit_is_recorded_for_the_kill_camera_and_moves_t
 
   EXPECT_EQ(WeaponBehavior::lastHitEnemyAiController.get(), &boss);
   EXPECT_NEAR(marker.transform().position().y, 2.19f, 1e-4f);
+}
+
+TEST(HitResolver, a_boss_vehicle_takes_one_step_a_hit_whatever_the_guns_damage) {
+  Range r;
+  r.weapon->damage = 40;
+  r.building.emplace(r.world);
+  eng::GameObject& o = r.prop("Armed Jeep", {0, 1.0f, 8});
+  JeepShot& jeep = o.addComponent<JeepShot>();
+  r.building.reset();
+  r.h.frames(1);
+
+  HitResolver::HitObject(*r.weapon, Range::hitOn(o, {0.0f, 1.0f, 7.5f}), eng::kForward, false);
+  HitResolver::HitObject(*r.weapon, Range::hitOn(o, {0.0f, 1.0f, 7.5f}), eng::kForward, false);
+
+  EXPECT_EQ(jeep.health, 98);
 }
 
 TEST(HitResolver, team_deathmatch_doubles_the_damage_and_a_missing_record_is_logged_while_the_damage_stands) {

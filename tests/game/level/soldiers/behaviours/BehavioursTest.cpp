@@ -58,7 +58,7 @@ TEST(Cover, a_tactical_soldier_takes_the_free_node_that_hides_it_and_fires_from_
     node = &f.world.create("Cover Node");
     node->tag = "Cover";
     node->transform().setPosition({10.7f, 0, 2});
-    node->addComponent<Marlowen::CoverNodeScript>().firingPosition = {10.7f, 0, 4.8f};
+    node->addComponent<Marlowen::CoverNodeScript>().SightNodeOffSet = {2.8f, 1.0f, 0};  // fires from (10.7, 1, 4.8)
   }
   // The registry collects the scene's nodes when it is made; this one came later.
   f.controller->coverNodeScripts.emplace_back(node->getComponent<Marlowen::CoverNodeScript>());
@@ -84,6 +84,7 @@ TEST(Cover, with_no_cover_found_a_tactical_soldier_charges_after_3_s) {
   Quiet f;
   Soldier& s = f.soldier({.at = {0, 0, 25}, .yaw = 180.0f, .type = BaseScript::AIType::Tactical, .withGun = false});
   s.brain->shouldTryAndDodge = false;
+  s.brain->coverFinderScript->shouldUseDynamicCover = false;  // no spot in front of the wall either
   f.h.seconds(1.5);
   ASSERT_NE(dynamic_cast<Marlowen::Cover*>(s.current()), nullptr);
   const float start = flatDistance(s.position(), f.feet());
@@ -259,17 +260,22 @@ TEST(DynamicObject, a_soldier_walks_to_the_object_uses_it_and_hands_back) {
   s.awareness->canAcceptDynamicObjectRequests = true;
   f.h.frames(2);
   ASSERT_TRUE(s.awareness->UseDynamicObject(&lever->transform(), "DynamicObject", "UseDynamicObject", false, 1.0f));
-  f.h.seconds(5.0);
-  ASSERT_TRUE(s.brain->usingDynamicObject);
-  EXPECT_FALSE(s.gun->canCurrentlyFire);
+  // It walks there, holds its fire while it uses the lever (facing it, a
+  // quarter second still, the pull), and hands back.
+  bool used = false, heldFire = false;
+  for (int i = 0; i < 60 * 8 && lever->pulls == 0; ++i) {
+    f.h.frames(1);
+    used = used || s.brain->usingDynamicObject;
+    heldFire = heldFire || (s.brain->usingDynamicObject && !s.gun->canCurrentlyFire);
+  }
+  ASSERT_EQ(lever->pulls, 1);
+  EXPECT_TRUE(used);
+  EXPECT_TRUE(heldFire);
   EXPECT_LT(flatDistance(s.position(), {-25, 0, 20}), 0.6f);
-  // The use animation's events, as the body's relay hands them on.
-  s.root->sendMessage("AffectDynamicObject");
-  s.root->sendMessage("EndDynamicObjectUsage");
-  EXPECT_EQ(lever->pulls, 1);
+  f.h.seconds(2.0);
+  EXPECT_EQ(lever->pulls, 1) << "one pull";
   EXPECT_FALSE(s.brain->usingDynamicObject);
   EXPECT_TRUE(s.gun->canCurrentlyFire);
-  f.h.frames(2);
   EXPECT_EQ(dynamic_cast<Marlowen::DynamicObject*>(s.current()), nullptr);
 }
 
@@ -337,12 +343,14 @@ TEST(Parkour, a_soldier_vaults_a_link_on_its_way_and_lands_on_the_far_side) {
                            x.brain->keyTransform = &goal;
                            x.brain->canParkour = true;
                          });
-  bool vaulted = false;
+  int vaults = 0;
+  bool was = false;
   for (int i = 0; i < 60 * 15; ++i) {
     f.h.frames(1);
-    vaulted = vaulted || s.brain->inParkour;
+    vaults += s.brain->inParkour && !was ? 1 : 0;
+    was = s.brain->inParkour;
   }
-  EXPECT_TRUE(vaulted);
+  EXPECT_EQ(vaults, 1) << "over once, not back again";
   EXPECT_FALSE(s.brain->inParkour);
   EXPECT_LT(flatDistance(s.position(), goal.position()), 0.6f);
 }

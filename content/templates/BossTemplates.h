@@ -1,0 +1,47 @@
+#pragma once
+// The boss level's enemy templates and its enemy template table: the wave
+// soldiers (foot, rocket, paratrooper), the vehicles and helicopters the
+// waves send, the surprise helicopter and the drop aircraft, tuned from
+// content/data/boss_enemies.json (checked when it loads).
+
+#include <memory>
+#include <string>
+
+namespace eng {
+class World;
+}
+
+struct ScriptableObj;
+
+namespace content {
+
+inline constexpr const char* kBossSoldierTemplate = "Boss Soldier";
+inline constexpr const char* kBossRocketSoldierTemplate = "Boss Rocket Soldier";
+inline constexpr const char* kBossParatrooperTemplate = "Boss Paratrooper";
+inline constexpr const char* kSurpriseHelicopterTemplate = "Surprise Helicopter";
+inline constexpr const char* kDropAircraftTemplate = "Drop Aircraft";
+
+struct BossTuning {
+  int soldierHealth = 100;
+  float soldierSpeed = 3.5f;
+  float damping = 6.0f;
+  float coverTime = 10.0f;
+  float rifleDamage = 1.5f, rifleDelay = 0.6f, rifleAccuracy = 0.35f;
+  float rocketDamage = 4.0f, rocketDelay = 2.0f, rocketAccuracy = 0.3f;
+  int paratroopers = 6;
+  float dropInterval = 1.0f;
+  int jeep = 12, tank = 16, dropHelicopter = 10, fireHelicopter = 10, surpriseHelicopter = 8, miniTank = 10,
+      starJeep = 10, heliWithSoldiers = 10;
+};
+
+struct BossTuningLoad {
+  std::unique_ptr<BossTuning> tuning;
+  std::string error;  ///< names the file, the record and the field
+};
+
+BossTuningLoad loadBossTuning(const std::string& path);
+
+/// Defines the boss templates (once per world) and returns the table.
+std::shared_ptr<const ScriptableObj> defineBossTemplates(eng::World& world);
+
+}  // namespace content

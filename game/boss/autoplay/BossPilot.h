@@ -1,0 +1,39 @@
+#pragma once
+// The boss levels' pilot for `--autoplay classic:N` (N a multiple of 5):
+// the player stands at the post and, through the touch controls only, turns
+// the view with "Joystick Look X/Y" onto the nearest boss-mode target with
+// some part of its body in sight, holds the view still and taps "Fire" once
+// a third of a second while the sights rest within a degree of the aim
+// point (aimed under the body's middle by the climb of a gun's kick), and
+// taps "Reload" when the magazine is empty. Nothing is done while the HUD
+// is off (the start, the pause, the result panels) or once the level is
+// over.
+
+#include "game/core/Autoplay.h"
+
+namespace eng {
+class TouchControls;
+class World;
+}  // namespace eng
+
+class BossPilot : public autoplay::Pilot {
+ public:
+  void afterFrame(eng::World& world) override;
+
+  /// The wave, the kills of the running wave, the player's health and the
+  /// rounds in the held gun's magazine.
+  static autoplay::Progress progress(eng::World& world);
+
+  /// Sights within this many degrees of the aim point: fire.
+  static constexpr float kFireCone = 1.0f;
+
+ private:
+  void setAxis(eng::TouchControls& touch, const char* name, float value, float& last);
+  void hold(eng::TouchControls& touch, bool on);
+  void releaseAll(eng::TouchControls& touch);
+
+  float lookX_ = 0, lookY_ = 0;
+  bool firing_ = false;
+  int trigger_ = 0;
+  int reloadWait_ = 0;
+};
