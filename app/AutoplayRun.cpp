@@ -7,12 +7,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
 
 namespace app {
 namespace {
 
 // Reports fall on frames; a second of 60 float steps may come a hair short.
 constexpr double kTimeEpsilon = 1e-6;
+constexpr int kMainMenuScene = 2;
 
 }  // namespace
 
@@ -37,12 +40,63 @@ AutoplayRun::AutoplayRun(eng::World& world, autoplay::Mode mode, int level)
 
 void AutoplayRun::begin() {
   startedAt_ = world_.time().unscaledTime;
+  const autoplay::MenuTrip* trip = autoplay::findMenuTrip(mode_.name);
+  if (trip && world_.activeScene().buildIndex == kMainMenuScene) {
+    if (trip->prepare) trip->prepare(level_);
+    taps_ = trip->taps(level_);
+    next_ = 0;
+    awaitingSince_ = startedAt_;
+    if (inMenus()) return;
+  }
   mode_.route(world_, level_);
+  levelChosen();
+}
+
+void AutoplayRun::levelChosen() {
+  startedAt_ = world_.time().unscaledTime;
   if (mode_.pilot) pilot_ = mode_.pilot(world_, level_);
+}
+
+// One tap at a time, each a player's moment after its button can be tapped;
+// a stand-in is tapped while the button itself cannot be.
+void AutoplayRun::tapOnwards() {
+  const autoplay::MenuTap& tap = taps_[next_];
+  const auto tappable = [this](const std::string& name) -> eng::Selectable* {
+    if (name.empty()) return nullptr;
+    eng::Selectable* s = eng::ui::findClickable(world_, name);
+    return s && s->clickStatus() == eng::ClickStatus::Clicked ? s : nullptr;
+  };
+  std::string name = tap.button;
+  eng::Selectable* target = tappable(name);
+  if (!target) {
+    name = tap.otherwise;
+    target = tappable(name);
+  }
+  const double now = world_.time().unscaledTime;
+  if (!target) {
+    tappableSince_ = -1;
+    if (now - awaitingSince_ > kTapPatience)
+      stuck_ = fmt::format("the route through the menus found no {} to tap in {} s", eng::quoteText(tap.button),
+                           kTapPatience);
+    return;
+  }
+  if (tappableSince_ < 0) tappableSince_ = now;
+  if (now - tappableSince_ + kTimeEpsilon < kTapPause) return;
+  eng::Trace::emit("input", "click " + name + " (autopilot)");
+  target->click();
+  tappableSince_ = -1;
+  if (name != tap.button) return;  // the stand-in: the button is still awaited
+  ++next_;
+  awaitingSince_ = now;
+  if (!inMenus()) levelChosen();
 }
 
 autoplay::Result AutoplayRun::afterFrame() {
   condensedChanged_ = false;
+  if (inMenus()) {
+    tapOnwards();
+    return result_;
+  }
   if (pilot_) pilot_->afterFrame(world_);
   report();
   if (mode_.result) result_ = mode_.result(world_);

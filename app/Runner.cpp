@@ -285,6 +285,9 @@ Runner::Verdict Runner::runAutoplay(const AutoplayChoice& choice) {
                       world_->time().unscaledTime,
                       mode->pilot ? "the pilot plays" : fmt::format("{} has no pilot yet: the player stands", choice.mode));
   autoplay_->begin();
+  if (autoplay_->inMenus())
+    out_ << fmt::format("autoplay: {} level {}: the route goes through the menus, as a player taps\n", choice.mode,
+                        choice.level);
   Verdict verdict;
   for (;;) {
     if (!stepOne()) {
@@ -297,6 +300,9 @@ Runner::Verdict Runner::runAutoplay(const AutoplayChoice& choice) {
       break;
     }
     const autoplay::Result result = autoplay_->afterFrame();
+    if (!autoplay_->stuck().empty()) {
+      return {1, fmt::format("quillmarsh: {}: {}", what, autoplay_->stuck())};
+    }
     if (!options_.trace && autoplay_->condensedChanged() && autoplay_->lastProgress())
       out_ << eng::formatTrace({world_->time().unscaledTime, "progress",
                                 formatProgress(*autoplay_->lastProgress(), true)})
@@ -441,8 +447,8 @@ void Runner::printStartupSummary() const {
 void Runner::printAutoplaySummary() const {
   const AutoplayChoice& choice = *autoplayChoice_;
   std::string result;
-  if (!autoplay_) {
-    result = "not played: " + autoplayNotPlayed_;
+  if (!autoplay_ || !autoplay_->stuck().empty()) {
+    result = "not played: " + (autoplay_ ? autoplay_->stuck() : autoplayNotPlayed_);
   } else {
     switch (autoplay_->result()) {
       case autoplay::Result::Won: result = "Won"; break;

@@ -6,6 +6,7 @@
 
 #include "content/Validation.h"
 #include "content/scenes/BossScene.h"
+#include "content/scenes/BossGunRangeScene.h"
 #include "content/scenes/ClassicLevelTable.h"
 #include "content/scenes/FiringRangeScene.h"
 #include "content/scenes/KernelTestScene.h"
@@ -13,11 +14,15 @@
 #include "content/scenes/MenuNames.h"
 #include "content/scenes/PlayerTestScene.h"
 #include "content/scenes/RaceScenes.h"
+#include "content/scenes/SniperScene.h"
 #include "content/scenes/SoldierTestScene.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/BossGunTemplate.h"
+#include "content/scenes/TdmScenes.h"
 #include "content/templates/GamePlayTemplate.h"
 #include "content/templates/PlayerRig.h"
 #include "content/templates/RangeProps.h"
+#include "content/templates/TdmTemplate.h"
 #include "engine/core/World.h"
 #include "engine/kits/Settings.h"
 
@@ -39,6 +44,8 @@ void registerAll(eng::World& world) {
   // every first-person level (and the firing range) builds its copy from.
   world.defineTemplate(kPlayerRigTemplate, buildPlayerRig);
   defineGamePlayTemplate(world, *props.props, classicLevelTable().enemyTotals());
+  // The boss-mode player station and weapon system.
+  defineBossGunTemplates(world);
 
   // The build list of the game.
   eng::BuildList& scenes = world.buildList();
@@ -46,12 +53,12 @@ void registerAll(eng::World& world) {
   scenes.add("Splash", [settings](eng::World& w) { buildSplashScene(w, *settings); });       // 1
   const int menu = scenes.add("Main Menu", buildMenuScene);                                  // 2
   scenes.alias("NewGameplay_ORG", menu);
-  scenes.add("Guns And Inapps", buildPlaceholderScene);                                     // 3
+  scenes.add("Guns And Inapps", buildGunsAndInapps);                                       // 3
   scenes.add(kLoadingScene, buildLoadingScene);                                              // 4
   scenes.add(kClassicScene, buildClassicScene);                                              // 5
   for (int map = 1; map <= 4; ++map)                                                         // 6-9
-    scenes.add("TDM Map " + std::to_string(map), buildPlaceholderScene);
-  scenes.add("Story and Sniper mode", buildPlaceholderScene);                                // 10
+    scenes.add(kTdmMapNames[map - 1], [map](eng::World& w) { buildTdmMap(w, map); });
+  scenes.add(kSniperScene, buildSniperScene);                                                // 10
   scenes.add(kAdsScene, buildAdsScene);                                                      // 11
   scenes.add(kBossLevelScene, buildBossScene);                                               // 12
   // The car race, a side mode reached only by opening its scenes.
@@ -73,8 +80,15 @@ void registerAll(eng::World& world) {
   scenes.add(kAnimatedKillCameraTestScene, buildAnimatedKillCameraTest);                     // 22
   // The boss level at boss index 0 with the player standing at its post.
   scenes.add(kBossLevelTestScene, buildBossLevelTest);                                       // 23
+  // The boss-mode player station with its launchers on a range.
+  scenes.add(kBossGunRangeScene, buildBossGunRange);                                         // 24
+  // A team-deathmatch match on map 1, reached as from the map list.
+  scenes.add(kTdmMatchTestScene, buildTdmMatchTest);                                         // 25
 
   registerClassicAutoplay();
+  registerSniperAutoplay();
+  registerTdm(world);
+  registerMenuTrips();
 
 }
 

@@ -10,9 +10,13 @@
 
 #include "content/scenes/ClassicLevelTable.h"
 #include "content/templates/BossTemplates.h"
+#include "content/templates/BossGunTemplate.h"
+#include "content/scenes/SniperLevelTable.h"
 #include "content/templates/RangeProps.h"
 #include "content/templates/SoldierTemplate.h"
+#include "content/templates/TdmTemplate.h"
 #include "engine/nav/Map.h"
+#include "game/menus/shop/GunShopTable.h"
 #include "game/player/weapons/GunTable.h"
 #include "game/services/RewardTables.h"
 
@@ -27,12 +31,19 @@ using Check = std::function<std::string(const std::string& path)>;
 
 const std::map<std::string, Check, std::less<>>& tableChecks() {
   static const std::map<std::string, Check, std::less<>> checks{
-      {"guns.json", [](const std::string& path) { return GunTable::load(path).error; }},
+      {"boss_weapons.json", checkBossWeapons},
+      {"guns.json",
+       [](const std::string& path) {
+         std::string error = GunTable::load(path).error;
+         return error.empty() ? GunShopTable::load(path).error : error;
+       }},
       {"boss_enemies.json", [](const std::string& path) { return loadBossTuning(path).error; }},
       {"range_props.json", [](const std::string& path) { return RangeProps::load(path).error; }},
       {"classic_levels.json", [](const std::string& path) { return ClassicLevelTable::load(path).error; }},
       {"soldier.json", soldierTuningError},
       {"rewards.json", [](const std::string& path) { return loadRewardTables(path).error; }},
+      {"sniper_levels.json", [](const std::string& path) { return SniperLevelTable::load(path).error; }},
+      {"tdm_match.json", [](const std::string& path) { return TdmMatchLoad::load(path).error; }},
   };
   return checks;
 }

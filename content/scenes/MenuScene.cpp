@@ -6,7 +6,10 @@
 #include "content/scenes/MenuSettingsPanels.h"
 #include "content/scenes/StartupScenes.h"
 #include "engine/core/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
+#include "engine/kits/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -22,6 +25,10 @@
 #include "game/menus/StickWithItUI.h"
 #include "game/menus/UIAnimationHandler.h"
 #include "game/menus/UIHandlerV2.h"
+#include "game/menus/preview/GunsRotate.h"
+#include "game/menus/rate/Rate.h"
+#include "game/menus/shop/GunShopTable.h"
+#include "game/menus/shop/PurchaseAbleItem.h"
 
 namespace content {
 namespace {
@@ -84,7 +91,30 @@ struct MenuBuilder {
   void profileScreen(eng::GameObject& c);
   void panels(eng::GameObject& c);
   void popUps();
+  void extras(eng::GameObject& c);
+  void specBars(eng::GameObject& c);
+  void links(eng::GameObject& mainCanvas, eng::GameObject& modeCanvas);
+  void rateDialog(eng::GameObject& center);
 };
+
+const eng::kits::Settings& menuSettings() {
+  static const eng::kits::Settings loaded = eng::kits::loadSettings(std::string(QM_CONTENT_DIR) + "/settings.json");
+  return loaded;
+}
+
+// The rate dialog's animator: "in" and "out" from any state.
+std::shared_ptr<const eng::AnimatorController> rateDialogAnimation() {
+  auto c = std::make_shared<eng::AnimatorController>();
+  c->name = "Rate Dialog";
+  c->parameters = {{.name = "in", .type = eng::AnimParamType::Trigger},
+                   {.name = "out", .type = eng::AnimParamType::Trigger}};
+  c->layers = {{.states = {{.name = "Idle", .length = 1, .loop = true},
+                           {.name = "In", .length = 0.5f},
+                           {.name = "Out", .length = 0.5f}},
+                .transitions = {{.to = "In", .conditions = {{.parameter = "in"}}, .duration = 0},
+                                {.to = "Out", .conditions = {{.parameter = "out"}}, .duration = 0}}}};
+  return c;
+}
 
 void MenuBuilder::build() {
   eng::GameObject& handler = w.create("UIHandler");
@@ -123,6 +153,9 @@ void MenuBuilder::build() {
   profileScreen(menu->profileCanvas->gameObject());
   panels(menu->panelsCanvas->gameObject());
   popUps();
+  extras(menu->mainMenuCanvas->gameObject());
+  specBars(menu->mainMenuCanvas->gameObject());
+  links(menu->mainMenuCanvas->gameObject(), menu->modeLevelsSelectionCanvas->gameObject());
 
   eng::GameObject& daily = node("Daily Rewards", &menu->dailyRewardCanvas->gameObject());
   daily.addComponent<eng::Image>().sprite = "DailyRewards";
@@ -366,7 +399,7 @@ void MenuBuilder::panels(eng::GameObject& c) {
   anim->rateUsBottom = group("Rate Us Bottom", rate);
   anim->rateUsLeft = group("Rate Us Left", rate);
   anim->rateUsRight = group("Rate Us Right", rate);
-  anim->rateStarsAnimatorObject = &image("Rate Stars", anim->rateUsCenter->gameObject()).gameObject();
+  rateDialog(anim->rateUsCenter->gameObject());
   menu->rateUsPlayerCashText = &text("Rate Us Coins", anim->rateUsTop->gameObject(), "0");
   menu->topBarTexts.push_back(menu->rateUsPlayerCashText);
   menuButton("Rate Us Close", anim->rateUsTop->gameObject(), "closeCurrentPanel");
@@ -383,6 +416,7 @@ void MenuBuilder::popUps() {
     p.setActive(false);
     menu->popUpUIPanels.push_back(&p);
   }
+  menu->lessCashPanelText = &text("Less Cash PopUp Text", *menu->popUpUIPanels.front().get(), "");
   eng::GameObject& loading = image("Loading PopUp", c).gameObject();
   eng::Slider& slider = node("Loading Slider", &loading).addComponent<eng::Slider>();
   slider.interactable = false;
@@ -391,6 +425,120 @@ void MenuBuilder::popUps() {
   slider.onValueChanged.bind(*menu, "UpdateSliderText");
   loading.setActive(false);
   menu->popUpUIPanels.push_back(&loading);
+}
+
+// The coin extras: bullet packs for the menu's gun, grenade packs and
+// health kits, bought with coins.
+void MenuBuilder::extras(eng::GameObject& c) {
+  eng::GameObject& panel = image("Extras Panel", c).gameObject();
+  UIHandlerV2::ExtraObjectUIProperties& e = menu->extraPurchaseableObject;
+  e.titleText = &text("Extras Title", panel, "");
+  e.quantityText = &text("Extras Quantity", panel, "");
+  e.descriptionText = &text("Extras Description", panel, "");
+  e.priceText = &text("Extras Price", panel, "");
+  e.descriptionImage = &image("Extras Picture", panel);
+  e.descriptionSprites = {"Bullets Pack", "Grenade Pack", "Health Kit Pack"};
+  for (const char* product : {"Bullets", "Grenade", "HealthKit"}) {
+    eng::Button& b = button(std::string(kExtrasProductPrefix) + product, panel);
+    b.onClick.bind(*menu, "ExtrasObjectsUIHandler", std::string(product));
+  }
+  // Marker 0 is never shown; 1 to 3 mark the product on display.
+  for (const char* marker : {"Extras Marker None", "Extras Marker Bullets", "Extras Marker Grenade",
+                             "Extras Marker HealthKit"}) {
+    eng::GameObject& m = image(marker, panel).gameObject();
+    m.setActive(false);
+    menu->selectorImages.push_back(&m);
+  }
+  e.weaponButton = &menuButton(std::string(kExtrasBuyButton), panel, "BuyExtraProducts");
+  menu->playerCashText = &text("Extras Coins", panel, "0");
+  menu->topBarTexts.push_back(menu->playerCashText);
+  // The gun whose magazine packs are sold here (authored: the first rifle,
+  // owned from the start).
+  eng::GameObject& gun = node("FN Scar", &panel);
+  gun.setActive(false);
+  menu->selectedItem = &gun.addComponent<PurchaseAbleItem>();
+}
+
+void MenuBuilder::specBars(eng::GameObject& c) {
+  menu->gun_Specs = gunShopTable().specs();
+  eng::GameObject& specs = node("Menu Gun Specs", &c);
+  GunSpecBars& b = menu->specBars;
+  const auto bar = [&](const char* name, eng::Handle<eng::Image>& fill, eng::Handle<eng::Text>& value) {
+    eng::GameObject& row = node(std::string("Menu ") + name, &specs);
+    fill = &image(std::string("Menu ") + name + " Bar", row);
+    value = &text(std::string("Menu ") + name + " Text", row, "");
+  };
+  bar("Damage", b.damageBar, b.damageText);
+  bar("Fire Rate", b.fireRateBar, b.fireRateText);
+  bar("Accuracy", b.accuracyBar, b.accuracyText);
+  bar("Reload Time", b.reloadTimeBar, b.reloadTimeText);
+  bar("Range", b.rangeBar, b.rangeText);
+  bar("Mag Size", b.magSizeBar, b.magSizeText);
+  bar("Weight", b.weightBar, b.weightText);
+  // The menu's gun showcase: the gun on display spins, and a tap shows its specs.
+  eng::Button& showcase = button("Menu Gun Showcase", specs);
+  showcase.onClick.bind(*menu, "SpecsHandler", 1);
+  w.create("FN Scar Model", &showcase.transform()).addComponent<GunsRotate>();
+}
+
+// The outward buttons: store pages, share, cross-promotion and the menu's
+// rewarded videos.
+void MenuBuilder::links(eng::GameObject& mainCanvas, eng::GameObject& modeCanvas) {
+  const eng::kits::Settings& s = menuSettings();
+  menu->gameStorePageUrl = s.gameStorePageUrl;
+  menu->developerPageUrl = s.developerPageUrl;
+  menu->crossPromoGame1Url = s.crossPromoGame1Url;
+  menu->crossPromoGame2Url = s.crossPromoGame2Url;
+
+  eng::GameObject& linksGroup = node("Menu Links", &mainCanvas);
+  for (const char* name : {"More", "Share", "RateUS", "Cp1", "Cp2"})
+    button(std::string(kLinkButtonPrefix) + name, linksGroup).onClick.bind(*menu, "UrlHandler", std::string(name));
+  menuButton("Watch Video", linksGroup, "RewardedVideo");
+  menuButton("Show More Games", linksGroup, "showMorePanel");
+  eng::GameObject& more = image("More Games List", linksGroup).gameObject();
+  more.setActive(false);
+  menu->moreGamesPanel = &more;
+  eng::GameObject& back = image("More Games Back", linksGroup).gameObject();
+  back.setActive(false);
+  menu->backButtonForQuit = &back;
+
+  menuButton("Cross Promo", modeCanvas, "cpLinkOpening");
+}
+
+// The star rating inside the rate-us panel: the stars restart each time the
+// panel comes in (the menu animations switch this object off and on).
+void MenuBuilder::rateDialog(eng::GameObject& center) {
+  eng::GameObject& dialog = image("Rate Stars", center).gameObject();
+  anim->rateStarsAnimatorObject = &dialog;
+  eng::Animator& animator = dialog.addComponent<eng::Animator>(rateDialogAnimation());
+  Rate& rate = dialog.addComponent<Rate>();
+  menu->ratePanel = &rate;
+  rate.startsAnimator = &animator;
+  rate.RatePanel = &dialog;
+  rate.starimg = "Star";
+  rate.Starimggray = "Star Gray";
+  rate.storePageUrl = menuSettings().storePageUrl;
+  rate.applicationId = menuSettings().applicationId;
+  eng::GameObject& content = node("Rate Content", &dialog);
+  rate.ratePanelContent = &content;
+  for (int i = 0; i < 5; ++i) {
+    eng::Button& star = button("Star " + std::to_string(i + 1), content);
+    star.onClick.bind(rate, "Starsclick", i);
+    rate.stars.push_back(star.gameObject().getComponent<eng::Image>());
+  }
+  eng::Button& rateNow = button(std::string(kRateNowButton), content);
+  rateNow.onClick.bind(rate, "RateNow");
+  rate.rateButtonGameObject = &rateNow.gameObject();
+  eng::Button& thanks = button(std::string(kRateThanksButton), content);
+  thanks.onClick.bind(rate, "ThankYouCoroutine");
+  thanks.gameObject().setActive(false);
+  rate.thanksButtonGameObject = &thanks.gameObject();
+  rate.noButton = &menuButton("Rate No", content, "closeCurrentPanel");
+  eng::GameObject& thankPanel = image("Thank Panel", dialog).gameObject();
+  text("Thank Text", thankPanel, "Thank you for your rating!");
+  menuButton("Thank Close", thankPanel, "closeCurrentPanel");
+  thankPanel.setActive(false);
+  rate.Thankpanel = &thankPanel;
 }
 
 }  // namespace

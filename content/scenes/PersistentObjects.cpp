@@ -4,6 +4,7 @@
 
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/GamePlayTemplate.h"
+#include "content/templates/TdmTemplate.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -107,13 +108,16 @@ void addAudioManager(eng::World& w) {
 void addGamePlayHolder(eng::World& w) {
   eng::GameObject& holder = w.create("DontDest");
   DontDest& d = holder.addComponent<DontDest>();
-  // Levels build their copies from the gameplay template by name; the
-  // team-deathmatch template stays off, empty until that mode fills it.
+  // Levels build their copies from the gameplay template by name.
   d.gamePlayDataTemplate = kGamePlayTemplate;
   eng::GameObject& gamePlay = w.create("GamePlayData", &holder.transform());
   gamePlay.setActive(false);
-  eng::GameObject& tdm = w.create("TDMManager", &holder.transform());
+  // The match template is held as a copy that never runs (its root stays
+  // off); matches are built from the template's name.
+  eng::GameObject* held = w.hasTemplate(kTdmTemplate) ? w.instantiate(kTdmTemplate, &holder.transform()) : nullptr;
+  eng::GameObject& tdm = held ? *held : w.create("TDMManager", &holder.transform());
   tdm.setActive(false);
+  if (held) d.tdmManagerTemplate = kTdmTemplate;
   d.gamePlayData = &gamePlay;
   d.tdmManagerGameObject = &tdm;
 }

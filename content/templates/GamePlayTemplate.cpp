@@ -1,5 +1,7 @@
 #include "content/templates/GamePlayTemplate.h"
 
+#include "content/templates/TdmTemplate.h"
+
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -11,6 +13,7 @@
 #include "content/templates/PoolTemplates.h"
 #include "content/templates/RangeProps.h"
 #include "content/templates/SoldierTemplate.h"
+#include "content/templates/TdmTemplate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -35,6 +38,7 @@
 #include "game/core/MethodAttachment.h"
 #include "game/core/deviceinfo.h"
 #include "game/level/entry/GamePlayTesting.h"
+#include "game/level/tdm/SetTDMPausePanel.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/level/hub/GameplayAnimator.h"
 #include "game/level/hub/StarsManager.h"
@@ -440,6 +444,11 @@ void buildPanels(World& world, GameObject& root, GameObject& controls, Accessibl
   animator.fail_CompleteButtons = {&hubButton(world, "Resume", body, {0, 320}, hub, "Paused"),
                                    &hubButton(world, "Pause Home", body, {-300, -360}, hub, "GamePlayButtonsHandler", std::string("Home")),
                                    &hubButton(world, "Pause Restart", body, {300, -360}, hub, "GamePlayButtonsHandler", std::string("Restart"))};
+  // In team deathmatch the panel keeps only "Home", in the restart button's place.
+  SetTDMPausePanel& tdmPause = content.addComponent<SetTDMPausePanel>();
+  tdmPause.resumeBtn = &animator.fail_CompleteButtons[0]->gameObject();
+  tdmPause.homeBtn = &animator.fail_CompleteButtons[1]->gameObject();
+  tdmPause.restartBtn = &animator.fail_CompleteButtons[2]->gameObject();
 
   hub.sensitivitySlider = &hubSlider(world, "SensitivitySlider", body, {0, 200}, hub, "SensitivityHandler");
   hub.sensitivityScopeSlider = &hubSlider(world, "ScopeSensitivitySlider", body, {0, 130}, hub, "SensitivityScopeHandler");
@@ -756,8 +765,8 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
   killCamera(world, root, hub);
   if (eng::Transform* controls = hudCanvas.transform().find(kHudControls)) buildPanels(world, root, controls->gameObject(), hub);
   buildLevelEndPanels(world, root, hub);
-  if (eng::Transform* controls = hudCanvas.transform().find(kHudControls)) buildLayoutEditor(world, root, controls->gameObject(), hub);
   addDeveloperPanel(world, root);
+  if (eng::Transform* controls = hudCanvas.transform().find(kHudControls)) buildLayoutEditor(world, root, controls->gameObject(), hub);
   // The waves' soldiers; the gift-gun reward panel shows only when a win
   // grants a gift gun.
   hub.levelsData.aISoldier = {kSoldierTemplate};
@@ -790,6 +799,7 @@ GameObject& buildGamePlay(World& world, const RangeProps& props, const std::vect
     profile->customLayers.push_back({layer, &overlay});
   }
   nav.sceneConfigurations.push_back({"Map_v2_", profile});
+  for (eng::HudSceneConfiguration& map : tdmMinimapConfigurations()) nav.sceneConfigurations.push_back(std::move(map));
   nav.minimapProfile = profile;
 
   // The last-level bound of "Next" and "Home": the mode's length.

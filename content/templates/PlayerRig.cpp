@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/soldiers/TargetScript.h"
+#include "game/level/tdm/MakeItInvincible.h"
+#include "game/level/triggers/PlayerHitTriggerHandler.h"
 #include "game/level/tdm/TdmInfoContainer.h"
 #include "game/player/weapons/AmmoText.h"
 #include "game/player/body/CameraControl.h"
@@ -98,6 +100,8 @@ eng::GameObject& buildPlayerRig(eng::World& world) {
   body.addComponent<Ironsights>();
   body.addComponent<WorldRecenter>();
   body.addComponent<TdmInfoContainer>();
+  body.addComponent<MakeItInvincible>().isPlayer = true;
+  body.addComponent<PlayerHitTriggerHandler>();
   // What enemy soldiers see and shoot at: the player is team 0, they are team 1.
   Marlowen::TargetScript& awareness = body.addComponent<Marlowen::TargetScript>();
   awareness.myTeamID = 0;

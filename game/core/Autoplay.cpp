@@ -1,6 +1,7 @@
 #include "game/core/Autoplay.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace autoplay {
 namespace {
@@ -10,7 +11,27 @@ std::vector<Mode>& modes() {
   return registered;
 }
 
+std::vector<std::pair<std::string, MenuTrip>>& trips() {
+  static std::vector<std::pair<std::string, MenuTrip>> registered;
+  return registered;
+}
+
 }  // namespace
+
+void registerMenuTrip(const std::string& mode, MenuTrip trip) {
+  for (auto& [name, t] : trips())
+    if (name == mode) {
+      t = std::move(trip);
+      return;
+    }
+  trips().emplace_back(mode, std::move(trip));
+}
+
+const MenuTrip* findMenuTrip(const std::string& mode) {
+  for (const auto& [name, t] : trips())
+    if (name == mode) return &t;
+  return nullptr;
+}
 
 void registerMode(Mode mode) {
   auto& all = modes();
@@ -27,6 +48,9 @@ const Mode* findMode(const std::string& name) {
   return nullptr;
 }
 
-void clearModes() { modes().clear(); }
+void clearModes() {
+  modes().clear();
+  trips().clear();
+}
 
 }  // namespace autoplay

@@ -2,7 +2,8 @@
 // How the program plays a level on its own (`--autoplay MODE:LEVEL`). Each
 // game mode registers one entry: a route (what a player's trip through the
 // menus would leave behind: the mode and level statics, the stored keys, then
-// the scene load) and, once the mode can be played, a pilot that plays it
+// the scene load; through the menus where the mode has a menu trip) and,
+// once the mode can be played, a pilot that plays it
 // through the touch-control kit only, as a player's thumbs would. The program
 // passes the start-up first, then asks the route, then steps frames, calling
 // the pilot after each one, until the mode reports a result.
@@ -60,11 +61,37 @@ struct Mode {
   std::function<Progress(eng::World&)> progress;
 };
 
+/// How a player reaches a mode's level from the main menu's first screen:
+/// the buttons tapped, in order (each once it can be tapped), and what the
+/// store must already hold for the level to be there to pick (its unlock).
+/// The route of a mode that has one goes through the menus; the mode's own
+/// route (above) serves where no menu is reached.
+struct MenuTap {
+  /// The button to tap.
+  std::string button;
+  /// Tapped instead, as often as needed, while `button` cannot be tapped
+  /// (the gun screen's Left while the gun shown is locked); empty for none.
+  std::string otherwise = {};
+};
+
+struct MenuTrip {
+  /// Writes what the trip needs before the first tap (never lowering progress).
+  std::function<void(int level)> prepare;
+  /// The buttons to tap, in order.
+  std::function<std::vector<MenuTap>(int level)> taps;
+};
+
+/// Adds or replaces the menu trip of a mode; kept apart from the modes, so
+/// registering a mode again keeps its trip.
+void registerMenuTrip(const std::string& mode, MenuTrip trip);
+/// The menu trip of a mode, or null.
+const MenuTrip* findMenuTrip(const std::string& mode);
+
 /// Adds or replaces the entry of `mode.name`.
 void registerMode(Mode mode);
 /// The entry of a mode, or null when none is registered.
 const Mode* findMode(const std::string& name);
-/// Forgets every entry (tests).
+/// Forgets every entry and every menu trip (tests).
 void clearModes();
 
 }  // namespace autoplay

@@ -23,3 +23,9 @@ eng::GameObject* DontDest::instantiateGamePlayData(eng::Transform* parent) const
     for (eng::TouchButton* control : copy->getComponentsInChildren<eng::TouchButton>(true)) control->setEnabled(false);
   return copy;
 }
+
+eng::GameObject* DontDest::instantiateTdmManager() const {
+  const eng::GameObject* held = tdmManagerGameObject.get();
+  if (!held || tdmManagerTemplate.empty()) return nullptr;
+  return world().instantiate(tdmManagerTemplate, held->transform().position(), held->transform().rotation());
+}

@@ -25,6 +25,9 @@ class DontDest : public eng::Behaviour {
   eng::Handle<eng::GameObject> tdmManagerGameObject;
   /// The template the gameplay copies are built from.
   std::string gamePlayDataTemplate;
+  /// The template the team-deathmatch managers are built from; empty when
+  /// the build has none.
+  std::string tdmManagerTemplate;
   /// The touch-controls rig of the held template is off (boss levels).
   bool gamePlayTouchControlsOff = false;
 
@@ -33,4 +36,7 @@ class DontDest : public eng::Behaviour {
   /// A fresh copy of the gameplay template, with the held template's
   /// changes applied; null (and a logged error) when it cannot be built.
   eng::GameObject* instantiateGamePlayData(eng::Transform* parent = nullptr) const;
+  /// A fresh copy of the team-deathmatch template at the held template's
+  /// pose, its root off; null while the holder holds none.
+  eng::GameObject* instantiateTdmManager() const;
 };

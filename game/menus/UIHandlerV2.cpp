@@ -68,6 +68,8 @@ UIHandlerV2::UIHandlerV2() {
   for (const char* name : {"INClickVol", "StartSoundsCheck", "ClickSFX", "ShadowsHandler", "provideResourcesForTesting"})
     method(name, [] {});
   method("GunCustomizationHandler", [](const eng::Arg&) {});
+  bindExtras();
+  bindLinks();
   registerSettingsMethods();
 }
 
@@ -99,6 +101,7 @@ eng::Routine UIHandlerV2::startSequence() {
   AdsAdopter::rewardedVideoAdDisplayedRecently = false;
   // The settings' effects switch, when the settings are on this object.
   call("VFXController", deviceinfo::deviceLevel < 3);
+  _gun_Specs_accessible = gun_Specs;
   if (AudioManager* audio = AudioManager::Instance()) {
     eng::AudioSource* music = audio->gamePlayMusicAudioSource.get();
     if (!music || !music->isPlaying() || !(music->clip() == audio->menuMusicClip)) audio->setGamePlayUIMusic();

@@ -19,7 +19,13 @@
 // "StartGame", "setModeButtons", "selectMode" (mode), "GameQuit",
 // "disableCustomUISettingPanel", "protectVulnerableButtons", and the empty
 // "INClickVol", "GunCustomizationHandler", "StartSoundsCheck", "ClickSFX",
-// "ShadowsHandler", "provideResourcesForTesting".
+// "ShadowsHandler", "provideResourcesForTesting"; the coin extras and spec
+// bars (UIHandlerV2Extras.cpp): "ExtrasObjectsUIHandler" (product),
+// "BuyExtraProducts", "GiveReward", "LessCashWatchVideoReward",
+// "SpecsHandler" (gun); the links and menu adverts (UIHandlerV2Links.cpp):
+// "UrlHandler" (button name), "cpLinkOpening", "RewardedVideo",
+// "showRewardedVideo" (kind), "LessCashWatchVideo", "showInterstitialAd",
+// "CheckInterstitialInit", "showMorePanel", "showRateUs", "hideRateUs".
 
 #include <memory>
 #include <string>
@@ -29,14 +35,19 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/menus/shop/GunSpecs.h"
 
 namespace eng {
+class Button;
 class AudioMixer;
 class Canvas;
+class Image;
 class Slider;
 class Text;
 }  // namespace eng
 
+class PurchaseAbleItem;
+class Rate;
 class UIAnimationHandler;
 
 class UIHandlerV2 : public eng::Behaviour {
@@ -117,6 +128,39 @@ class UIHandlerV2 : public eng::Behaviour {
   /// Cleared by protectVulnerableButtons for half a second of real time.
   bool canUseEscape = true;
 
+  // --- Coin extras and spec bars ---------------------------------------------
+  using GunSpecs = ::GunSpecs;
+  /// The extras purchase panel: what is on display and its price.
+  struct ExtraObjectUIProperties {
+    eng::Handle<eng::Text> titleText, quantityText, descriptionText, priceText;
+    /// Price in coins of the product on display.
+    int price = 0;
+    /// "Bullets", "Grenade" or "HealthKit"; empty before any was displayed.
+    std::string productSelected;
+    eng::Handle<eng::Image> descriptionImage;
+    /// Sprites: 0 bullets, 1 grenades, 2 health kit.
+    std::vector<std::string> descriptionSprites;
+    eng::Handle<eng::Button> weaponButton;
+  };
+  /// A copy of gun_Specs, made when the menu starts.
+  static inline std::vector<GunSpecs> _gun_Specs_accessible;
+  ExtraObjectUIProperties extraPurchaseableObject;
+  /// The gun whose bullet packs the extras shop sells; its object's name is
+  /// the gun's key.
+  eng::Handle<PurchaseAbleItem> selectedItem;
+  /// Markers of the product on display; marker 0 is never shown.
+  std::vector<eng::Handle<eng::GameObject>> selectorImages;
+  eng::Handle<eng::Text> lessCashPanelText;
+  std::vector<GunSpecs> gun_Specs;
+  GunSpecBars specBars;
+
+  // --- Links, share and menu adverts -------------------------------------------
+  eng::Handle<eng::GameObject> moreGamesPanel;
+  eng::Handle<eng::GameObject> backButtonForQuit;
+  /// The rate-us dialog; its object carries an animator with triggers "in" and "out".
+  eng::Handle<Rate> ratePanel;
+  /// Store addresses (settings of the build).
+  std::string gameStorePageUrl, developerPageUrl, crossPromoGame1Url, crossPromoGame2Url;
   // --- Settings panel (UIHandlerV2Settings.cpp) -------------------------------
   eng::Handle<eng::Slider> sensitivitySlider;
   eng::Handle<eng::Slider> sensitivityScopeSlider;
@@ -181,6 +225,28 @@ class UIHandlerV2 : public eng::Behaviour {
   void disableCustomUISettingPanel();
   void protectVulnerableButtons();
 
+  // Coin extras and spec bars.
+  /// Fills the extras panel for "Bullets", "Grenade" or "HealthKit".
+  void ExtrasObjectsUIHandler(const std::string& product);
+  /// Buys one unit of the product on display; the coins must exceed its price.
+  void BuyExtraProducts();
+  void GiveReward();
+  void LessCashWatchVideoReward();
+  void SpecsHandler(int gunIndex);
+
+  // Links, share and menu adverts.
+  /// "More", "Share", "RateUS", "Cp1", "Cp2"; any other name does nothing.
+  void UrlHandler(const std::string& buttonName);
+  void cpLinkOpening();
+  void RewardedVideo();
+  void showRewardedVideo(int kind);
+  void LessCashWatchVideo();
+  void showInterstitialAd();
+  void CheckInterstitialInit();
+  void showMorePanel();
+  void showRateUs();
+  void hideRateUs();
+
   // --- Settings panel: each sets its controls, applies the value and stores it.
   /// Graphics level 0, 1 or 2 ("graphicsQuality"); a level hub follows it.
   void QualitySettingsHandler(int level);
@@ -209,6 +275,11 @@ class UIHandlerV2 : public eng::Behaviour {
   void resetAll();
 
  private:
+  void bindExtras();
+  void bindLinks();
+  void rateUsIn();
+  eng::Routine rateUsOut();
+  eng::Routine rateUsCoins();
   void registerSettingsMethods();
   /// Replays the stored settings into the handlers, 0.05 s apart.
   eng::Routine AllSettingInit();

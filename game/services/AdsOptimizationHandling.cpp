@@ -6,6 +6,7 @@
 #include "game/core/AdsAdopter.h"
 #include "game/core/EnableIT.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/menus/GunSelectionManager.h"
 #include "game/menus/UIHandlerV2.h"
 
 namespace {
@@ -29,6 +30,10 @@ void AdsOptimizationHandling::SetGamePlayCameraStatus(bool status) {
     if (eng::Camera* camera = hub->playerData.mainCamera.get()) camera->setEnabled(status);
     if (eng::GameObject* killCamera = hub->actionBulletCamera.get())
       if (eng::Camera* camera = killCamera->getComponent<eng::Camera>()) camera->setEnabled(status);
+  } else if (GunSelectionManager* shop = GunSelectionManager::Instance.get()) {
+    // The gun screen's cameras stand still under an advert too.
+    for (const auto& c : shop->allCameras)
+      if (eng::Camera* camera = c.get()) camera->setEnabled(status);
   }
 }
 

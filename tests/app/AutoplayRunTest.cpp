@@ -6,15 +6,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
 #include "app/Runner.h"
 #include "content/Content.h"
+#include "content/scenes/MenuNames.h"
 #include "engine/core/Behaviour.h"
 #include "engine/input/TouchControls.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/Autoplay.h"
+#include "game/menus/GunSelectionManager.h"
+#include "game/menus/LevelSelectionHandlerV2.h"
+#include "game/menus/UIHandlerV2.h"
 #include "tests/app/RunFixture.h"
 
 namespace app::test {
@@ -107,11 +113,22 @@ class AutoplayRuns : public RunFixture {
   AutoplayRuns() {
     autoplay::clearModes();
     TargetLevel::reset();
+    // The menus' hand-over statics as a fresh program has them: an earlier
+    // run in this process left them at its level.
+    UIHandlerV2::_currentScreen = "MAIN_MENU";
+    LevelSelectionHandlerV2::modeSelected = 1;
+    LevelSelectionHandlerV2::levelSelected = 0;
+    GunSelectionManager::weaponSelected = 1;
+    GunSelectionManager::rewardedVideoLoadAttemptDone = false;
   }
   ~AutoplayRuns() override { autoplay::clearModes(); }
 
   /// The mode the run finds registered; none: no mode at all.
   std::optional<autoplay::Mode> mode;
+  /// The game's trips through the menus are registered too.
+  bool withMenuTrips = false;
+  /// A trip of the test's own for the classic mode.
+  std::optional<autoplay::MenuTrip> menuTrip;
 
   RunResult play(Options o, const char* choice = "classic:1") {
     const std::string text(choice);
@@ -124,6 +141,8 @@ class AutoplayRuns : public RunFixture {
       world.buildList().add(kLevelScene, [](eng::World& w) { w.create("Targets").addComponent<TargetLevel>(); });
       autoplay::clearModes();
       if (mode) autoplay::registerMode(*mode);
+      if (withMenuTrips) content::registerMenuTrips();
+      if (menuTrip) autoplay::registerMenuTrip("classic", *menuTrip);
     });
     RunResult r;
     r.exitCode = runner.run();
@@ -227,6 +246,71 @@ TEST_F(AutoplayRuns, a_level_outside_the_registered_range_is_refused_after_the_s
   EXPECT_EQ(r.exitCode, 2) << r.output;
   EXPECT_THAT(r.output, HasSubstr("--autoplay classic:7: classic has levels 1 to 5"));
   EXPECT_THAT(r.output, Not(HasSubstr(" Autoplay Test Level\n")));
+}
+
+// The game's own menus: Next on the main screen, Next on the gun screen, the
+// classic card, Next, the level and Play, each tapped a moment after it can
+// be; the level chosen is the one the run plays, and the direct route is
+// never taken.
+TEST_F(AutoplayRuns, a_mode_with_a_menu_trip_reaches_its_level_through_the_menus) {
+  autoplay::Mode trip = classic(false);
+  trip.route = [](eng::World&, int) { ADD_FAILURE() << "the direct route was taken"; };
+  trip.result = [](eng::World& world) {
+    return world.activeScene().name == "Map_v2_" ? autoplay::Result::Won : autoplay::Result::None;
+  };
+  mode = trip;
+  withMenuTrips = true;
+  const RunResult r = play(options(), "classic:3");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("classic level 3: the route goes through the menus"));
+  std::string taps;
+  std::istringstream lines(r.output);
+  for (std::string line; std::getline(lines, line);)
+    if (const auto at = line.find("input click "); at != std::string::npos) taps += line.substr(at + 12) + "; ";
+  EXPECT_EQ(taps,
+            "AcceptButton (autopilot); Menu Next (autopilot); Gun Next (autopilot); Classic Mode (autopilot); "
+            "Mode Next (autopilot); 3 (autopilot); Play Level (autopilot); ");
+  EXPECT_THAT(r.output, HasSubstr("3 \"Guns And Inapps\""));
+  EXPECT_THAT(r.output, HasSubstr("11 \"Ads Scene\", 4 \"GamePlayData Loading Scene\", 5 \"Map_v2_\""));
+  EXPECT_THAT(r.output, HasSubstr("\"MaxLevelCleared_Mode_1\" int 3"));
+}
+
+TEST_F(AutoplayRuns, a_menu_trip_that_finds_no_button_to_tap_stops_with_exit_1_and_says_which) {
+  autoplay::Mode trip = classic(true);
+  trip.route = [](eng::World&, int) { ADD_FAILURE() << "the direct route was taken"; };
+  mode = trip;
+  menuTrip = autoplay::MenuTrip{[](int) {}, [](int) { return std::vector<autoplay::MenuTap>{{"Menu Next"}, {"Nowhere"}}; }};
+  Options o = options();
+  o.maxSeconds = 200;
+  const RunResult r = play(o);
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("--autoplay classic:1: the route through the menus found no \"Nowhere\" to tap in 30 s"));
+  EXPECT_THAT(r.output, HasSubstr("  autoplay: classic level 1: not played: the route through the menus found no"));
+  EXPECT_LT(r.seconds, 60.0);
+}
+
+// A gun screen that opens on a locked gun hides its Next: the run steps left
+// to the last owned gun, as a player would, and goes on from there.
+TEST_F(AutoplayRuns, the_menu_trip_steps_past_a_locked_gun_to_reach_the_gun_screens_next) {
+  std::filesystem::create_directories(dataDir());
+  eng::PrefStore::open(dataDir() / "prefs.sqlite")->setInt("LastSelectedGun", 4);
+  autoplay::Mode trip = classic(false);
+  trip.route = [](eng::World&, int) { ADD_FAILURE() << "the direct route was taken"; };
+  trip.result = [](eng::World& world) {
+    return world.activeScene().name == "Map_v2_" ? autoplay::Result::Won : autoplay::Result::None;
+  };
+  mode = trip;
+  withMenuTrips = true;
+  const RunResult r = play(options(), "classic:1");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("Menu Next (autopilot)\n"));
+  size_t lefts = 0;
+  for (size_t at = r.output.find("click Gun Left (autopilot)"); at != std::string::npos;
+       at = r.output.find("click Gun Left (autopilot)", at + 1))
+    ++lefts;
+  EXPECT_EQ(lefts, 3u) << "from gun 4 back to gun 1, the last owned";
+  EXPECT_LT(r.output.find("click Gun Left"), r.output.find("click Gun Next"));
+  EXPECT_THAT(r.output, HasSubstr("5 \"Map_v2_\""));
 }
 
 }  // namespace

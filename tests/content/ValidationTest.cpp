@@ -59,6 +59,8 @@ struct Spoiled {
 TEST_F(ContentCopy, a_bad_table_or_map_is_named_by_file_record_and_field) {
   const Spoiled cases[] = {
       {"data/guns.json", [](Json& j) { j["guns"][2]["damage"] = "lots"; }, {"guns.json", "AK47", "damage"}},
+      {"data/guns.json", [](Json& j) { j["shop"]["guns"][5]["item_Price"] = "free"; },
+       {"guns.json", "SRS A2", "item_Price"}},
       {"data/range_props.json", [](Json& j) { j["barrel"]["radius"] = -7; }, {"range_props.json", "barrel", "radius"}},
       {"data/soldier.json", [](Json& j) { j["gun"]["rateOfFire"] = 0; }, {"soldier.json", "gun", "rateOfFire"}},
       {"data/soldier.json", [](Json& j) { j["brain"]["type"] = "Coward"; }, {"soldier.json", "brain", "type"}},

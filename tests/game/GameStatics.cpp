@@ -8,6 +8,7 @@
 
 #include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/flow/LevelSelection.h"
+#include "game/boss/player/PlayerWapon.h"
 #include "game/core/AdsAdopter.h"
 #include "game/core/CalculateFPS.h"
 #include "game/core/CheckMemory.h"
@@ -17,11 +18,15 @@
 #include "game/level/hub/giftGunsProgress.h"
 #include "game/level/killcam/ActionCamController.h"
 #include "game/level/killcam/CameraShaking.h"
+#include "game/level/sniper/ChallengeController.h"
+#include "game/level/sniper/ObjectiveController.h"
 #include "game/level/sniper/SniperModeManager.h"
+#include "game/level/tdm/MakeItInvincible.h"
 #include "game/level/waves/EnemySpawner.h"
 #include "game/menus/CheckTutorial.h"
 #include "game/menus/GunSelectionManager.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
+#include "game/menus/SocialNetworks.h"
 #include "game/menus/UIHandlerV2.h"
 #include "game/player/body/CameraShake1.h"
 #include "game/player/body/InputControl.h"
@@ -91,6 +96,10 @@ void resetMenusAndLevel() {
   UIHandlerV2::sensitivityMultiplier = 0.0f;
   UIHandlerV2::sensitivityScopeMultiplier = 1.0f;
   CheckTutorial::comingFromNextBtn = false;
+  GunSelectionManager::_gun_Specs_accessible.clear();
+  UIHandlerV2::_gun_Specs_accessible.clear();
+  SocialNetworks::pluginClass.clear();
+  SocialNetworks::jObject.clear();
 
   using H = AccessibleObjectsHandler;
   H::currentLevelReward = 5000;
@@ -104,8 +113,15 @@ void resetMenusAndLevel() {
   CameraShaking::hitAI = CameraShaking::fullSpeedTravel = false;
   SniperModeManager::swipeTutorialDone = SniperModeManager::fireButtonTutorialDone = false;
   SniperModeManager::zoomSliderTutorialDone = false;
+  ObjectiveController::briefingWaitRunning = false;
+  ChallengeController::resetStatics();
   BossModeOrganizer::bossModePaused = BossModeOrganizer::bossModeStopped = false;
+  MakeItInvincible::playerUndessolveTime = 6.5f;
   LevelSelection::levelNumb = 0;
+  PlayerWapon::FOV = false;
+  PlayerWapon::damage = 15;
+  PlayerWapon::range = 5000.0f;
+  PlayerWapon::reloadTime = 0.0f;
 }
 
 void resetPlayer() {

@@ -159,8 +159,14 @@ eng::Routine LevelsOrganizer::levelsOrganizerCoroutine(LevelsData record) {
   if (eng::HudNavigation* nav = world().findObjectOfType<eng::HudNavigation>()) nav->setEnabled(false);
   co_await eng::waitSeconds(0.2f);
 
-  // The template of team-deathmatch matches joins here once that mode exists.
   const DontDest* holder = DontDest::_Instance.get();
+  // The match's manager: a copy of the held template, switched on once its
+  // environment is set, so its creation steps see the environment.
+  if (mode() == kTeamDeathmatch && holder)
+    if (eng::GameObject* match = holder->instantiateTdmManager()) {
+      if (TDMManager* manager = match->getComponent<TDMManager>()) manager->tdmModeEnv = tdmEnvironmentGameObject;
+      match->setActive(true);
+    }
   eng::GameObject* copy = holder ? holder->instantiateGamePlayData() : nullptr;
   if (!copy) {
     leaveForMissingRecord("no gameplay template to build the level from");
@@ -354,6 +360,8 @@ int LevelsOrganizer::getTotalNumberOfLevels() {
 
 void LevelsOrganizer::skipCutScene() {
   show(skipButton, false);
+  if (mode() == kTeamDeathmatch)
+    if (TDMManager* match = TDMManager::Instance.get()) match->remove321Asources();
   eng::Time::setTimeScale(15.0f);
 }
 

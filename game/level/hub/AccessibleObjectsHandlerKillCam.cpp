@@ -70,6 +70,12 @@ void AccessibleObjectsHandler::StartActionCamera(eng::Handle<eng::Transform> tar
   }
 
   if (AudioManager* audio = GenericSingletonClass<AudioManager>::instance.get()) audio->stopPlayigRandomVoices();
+  if (sniper) {
+    manager->stopEnemyGunSound();
+    manager->stopEnemyGun2Sound();
+    manager->stopPlayigRandomVoices();
+    manager->stopSirenAndBuzzer();
+  }
   canUseEscapePause = false;
   if (const FPSPlayer* p = playerData.fpsPlayerScript.get())
     if (eng::Transform* arrow = p->indicator_2D.get()) {

@@ -34,6 +34,7 @@
 #include "game/level/sniper/SniperModeManager.h"
 #include "game/level/soldiers/BaseScript.h"
 #include "game/level/soldiers/HealthScript.h"
+#include "game/level/tdm/BadgesActivater.h"
 #include "game/level/tdm/TDMManager.h"
 #include "game/level/tdm/TDMPlayerInfo.h"
 #include "game/level/waves/EnemySpawner.h"
@@ -250,13 +251,13 @@ void AccessibleObjectsHandler::postKillMode2(bool isHeadShot, bool wasEnemy, int
         // Only the player's own kills show the kill display and badges.
         if (victim->lastBulletFromIndex == static_cast<int>(tdm->playerTeamInfoList.size()) - 1) {
           tdm->call("playkillsDisplayMethod", killer->kills);
-          // The kill badges join with the match's HUD; the draw is made here.
           if (deviceinfo::deviceLevel > 3 && eng::Random::range(0, 5) >= 2)
-            eng::Log::info("tdm: a kill badge is due (no badge activator in this build)");
+            if (BadgesActivater* badges = tdm->badgeActivater.get()) badges->activateRandomBadgeMethod();
         }
-        eng::Log::info(fmt::format("tdm live score {}: {}", victim->lastBulletFromIndex,
-                                   killer->kills > 1 ? std::to_string(killer->kills) + " KILLS"
-                                                     : std::to_string(killer->kills) + " KILL"));
+        const std::string live = std::to_string(killer->kills) + (killer->kills > 1 ? " KILLS" : " KILL");
+        const int slot = victim->lastBulletFromIndex;
+        if (slot < static_cast<int>(tdm->playerTeamLiveScores.size()))
+          if (eng::Text* t = tdm->playerTeamLiveScores[static_cast<size_t>(slot)].get()) t->text = live;
       }
       if (tdm->enemyDeathCount == tdm->TargetKills) tdm->call("ActivateFailedCompletePanel", true);
     } else {
@@ -324,8 +325,8 @@ eng::Routine AccessibleObjectsHandler::preCompleteCoroutine() {
   show(uIPanels.preCompletePanel, true);
 
   co_await eng::waitRealSeconds(5.0f);
-  // The sniper mode's filler panel joins with the sniper manager's panels.
-  if (mode() == kSniper) eng::Log::info("sniper filler panel: not in this build");
+  if (mode() == kSniper)
+    if (const SniperModeManager* sniper = SniperModeManager::instance.get()) show(sniper->fillerPanel, true);
   show(uIPanels.preCompletePanel, false);
   if (eng::CanvasGroup* hud = uIPanels.gameplayUIPanel.get()) hud->gameObject().setActive(false);
   if (shouldShowRewardProgress && mode() != kSniper) {
@@ -443,10 +444,19 @@ eng::Routine AccessibleObjectsHandler::preFailedCoroutine() {
   enableHud(false);
   AdsAdopter::LogLevelFailed(level(), modeName());
   if (musicOn()) stopOcean();
+  // The sniper level's own loops: the distant gunfire, the voices, the
+  // carrier and the alarm (they are the sniper manager's, not the audio
+  // manager's).
+  if (mode() == kSniper)
+    if (SniperModeManager* sniper = SniperModeManager::instance.get()) {
+      sniper->stopEnemyGunSound();
+      sniper->stopEnemyGun2Sound();
+      sniper->stopPlayigRandomVoices();
+      if (eng::AudioSource* carrier = sniper->playerHeliAudioSource.get()) carrier->stop();
+      sniper->stopSirenAndBuzzer();
+    }
   AudioManager* audio = audioManager();
   if (audio) {
-    if (mode() == kSniper)
-      for (const char* stop : {"stopEnemyGunSound", "stopEnemyGun2Sound", "stopSirenAndBuzzer"}) audio->call(stop);
     audio->stopPlayigRandomVoices();
     audio->shouldPlayEnemyBulletImpactAudio = false;
   }
@@ -465,7 +475,7 @@ eng::Routine AccessibleObjectsHandler::preFailedCoroutine() {
   co_await eng::waitRealSeconds(5.0f);
   LevelFailed();
   if (mode() == kSniper) {
-    eng::Log::info("sniper filler panel: not in this build");
+    if (const SniperModeManager* sniper = SniperModeManager::instance.get()) show(sniper->fillerPanel, true);
     show(uIPanels.preFailedPanel, false);
   } else {
     co_await eng::waitRealSeconds(0.1f);

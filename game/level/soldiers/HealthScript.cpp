@@ -22,6 +22,7 @@
 #include "game/core/AdsAdopter.h"
 #include "game/level/entry/LevelsOrganizer.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/sniper/ObjectiveController.h"
 #include "game/level/soldiers/BaseScript.h"
 #include "game/level/soldiers/CustomCommand.h"
 #include "game/level/soldiers/GunScript.h"
@@ -185,9 +186,25 @@ void HealthScript::HealthBarHandler() {
 }
 
 bool HealthScript::actionBulletForRadarLevelLastEnemy() {
-  // The sniper objectives' status-update counts are not kept yet: no
-  // objective asks for the kill camera before its last enemy.
-  return false;
+  const ObjectiveController* objective = ObjectiveController::instance.get();
+  if (LevelSelectionHandlerV2::modeSelected != 3 || !objective || !objective->hasStatusUpdate ||
+      !objective->showActionBulletOnLastEnemy ||
+      objective->enemiesKilled != objective->enemyKillsRequiredForStatusUpdate - 1)
+    return false;
+  eng::Log::info("death Check, enemiesKilled: " + std::to_string(objective->enemiesKilled));
+  if (isdead) return false;
+  handToActionCamera();
+  return true;
+}
+
+bool HealthScript::actionBulletForObjectiveLastEnemy() {
+  const ObjectiveController* objective = ObjectiveController::instance.get();
+  if (LevelSelectionHandlerV2::modeSelected != 3 || !objective || !objective->showActionBulletOnLastEnemy ||
+      objective->enemiesKilled != objective->totalEnemies - 1 || isdead)
+    return false;
+  if (LevelsOrganizer* organizer = LevelsOrganizer::instance.get()) organizer->deAttachControlFromAnyObject();
+  handToActionCamera();
+  return true;
 }
 
 void HealthScript::handToActionCamera() {
@@ -218,9 +235,9 @@ void HealthScript::DeathCheck() {
   if (isInvoking("killCode")) return;
 
   const int mode = LevelSelectionHandlerV2::modeSelected;
-  // The sniper objectives' kill-camera cases (their counts come with the
-  // objectives; until then no objective asks for the kill camera).
-  if (mode == 3 && actionBulletForRadarLevelLastEnemy()) return;
+  // The sniper objectives' kill-camera cases: the last enemy before a
+  // status update, and the objective's last enemy.
+  if (mode == 3 && (actionBulletForRadarLevelLastEnemy() || actionBulletForObjectiveLastEnemy())) return;
 
   if (const CustomCommand* command = getComponent<CustomCommand>(); command && command->isExtraEnemy) {
     eng::Log::info("is extra enemy");

@@ -98,6 +98,8 @@ class HealthScript : public eng::Behaviour {
   /// The kill camera's bullet has arrived.
   void ActionCameraKill();
   bool actionBulletForRadarLevelLastEnemy();
+  /// The objective's last enemy goes to the kill camera when it asks for it.
+  bool actionBulletForObjectiveLastEnemy();
 
   /// The kill camera's shortest reach: a last soldier closer to the camera
   /// than this dies at once.

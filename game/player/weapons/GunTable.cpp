@@ -134,7 +134,7 @@ GunLoad GunTable::parse(std::string_view text, const std::string& file) {
   try {
     const Json doc = eng::data::parse(text, file);
     Record top(file, "table", doc);
-    top.allow({"about", "guns", "melee"});
+    top.allow({"about", "guns", "melee", "shop"});  // the shop section is GunShopTable's
     top.text("about");
     GunTable table;
     table.file = file;

@@ -116,6 +116,8 @@ TEST(FPSPlayer, damage_during_the_sniper_briefing_is_ignored_completely) {
   Rig r;
   eng::GameObject& objective = r.world.create("Objective");
   ObjectiveController::instance = &objective.addComponent<ObjectiveController>();
+  // Only the briefing's being shown is under test, not the objective's play.
+  ObjectiveController::instance->setEnabled(false);
   ObjectiveController::instance->preGamePlayAnimation = &r.world.create("Briefing");
   r.h.frames(2);
   r.player->ApplyDamage(50, &objective.transform(), false);
