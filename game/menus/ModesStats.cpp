@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/kits/Kits.h"
 
 int ModesStats::layoutFor(const std::string& value) {
@@ -16,8 +19,9 @@ void ModesStats::onEnable() {
   std::transform(value.begin(), value.end(), value.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   modevalue = value;
-  showLayout(layoutFor(modevalue));
-  if (isTest) showLayout(layoutFor(mode_setting));
+  const int layout = isTest ? layoutFor(mode_setting) : layoutFor(modevalue);
+  showLayout(layout);
+  eng::Log::info(fmt::format("mode screen layout {} (mode_variation \"{}\")", layout, modevalue));
 }
 
 void ModesStats::showLayout(int layout) {

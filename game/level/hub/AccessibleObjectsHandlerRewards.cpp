@@ -21,6 +21,8 @@
 #include "game/core/AudioManager.h"
 #include "game/core/PlayerPrefManager.h"
 #include "game/core/PrefKeys.h"
+#include <fmt/format.h>
+
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/level/hub/HR_CountAnimation.h"
 #include "game/level/sniper/SniperModeManager.h"
@@ -211,6 +213,7 @@ void AccessibleObjectsHandler::LifeSaved() {
     player->hitPoints = player->maximumHitPoints;
     updateHealthBar(player->hitPoints);
     if (PainFade* pain = player->painFadeComponent.get()) pain->disablePainEffect();
+    eng::Log::info(fmt::format("player revived: health {:.0f}", player->hitPoints));
   }
   showPainImage(true);
   calmHealthKitButton(healthReviveButton, true);
