@@ -211,7 +211,7 @@ void buildPanels(World& world, SniperModeManager& manager, ChallengeController& 
       resultPanel("Sniper Complete Panel", "Complete", challenges.challengesTextsCompletePanel, challenges.challengesStatusIconsCompletePanel);
   manager.completePanel = &completePanel;
   eng::Text& total = uiText(world, "Complete Total Cash", completePanel, {0, 260});
-  total.text = "0";
+  total.text = std::to_string(0);
   total.gameObject().addComponent<HR_CountAnimation>();
   manager.totalCashOfCompletePanel = &total;
   manager.moreLevelsComingSoon = &uiItem(world, "More Levels Coming Soon", completePanel, {0, 380}, {600, 80}, false);

@@ -1,5 +1,6 @@
 #include "game/level/soldiers/CaptainScript.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/level/soldiers/BaseScript.h"

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "content/scenes/ClassicLevelTable.h"
@@ -12,7 +14,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/core/Autoplay.h"
+#include "engine/physics/Physics.h"
 #include "game/level/entry/LevelsOrganizer.h"
+#include "game/level/soldiers/CoverNodeScript.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "tests/game/level/hub/LevelStatics.h"
 #include "tests/support/SimHarness.h"
@@ -105,6 +109,33 @@ TEST(ClassicScene, holds_a_record_per_level_with_empty_boss_slots_and_start_and_
     ASSERT_TRUE(r.startCutSceneCam) << i + 1;
   }
   EXPECT_FALSE(g.h.world().findAllWithTag("Cover").empty());
+}
+
+TEST(ClassicScene, each_cover_node_fires_from_beside_its_cover_where_the_south_gate_is_in_sight) {
+  Game g;
+  LevelSelectionHandlerV2::modeSelected = 1;
+  LevelSelectionHandlerV2::levelSelected = 1;
+  g.h.world().loadScene("Map_v2_");
+  g.h.frames(3);  // the nodes take their points when they start
+  const std::vector<eng::GameObject*> covers = g.h.world().findAllWithTag("Cover");
+  ASSERT_EQ(covers.size(), 11u);
+  int seeingTheGate = 0;
+  for (const eng::GameObject* o : covers) {
+    const Marlowen::CoverNodeScript* node = o->getComponent<Marlowen::CoverNodeScript>();
+    ASSERT_NE(node, nullptr) << o->name;
+    const eng::Vec3 fire = node->GetSightNodePosition();
+    const eng::Vec3 hide = node->GetPosition();
+    const float step = std::hypot(fire.x - hide.x, fire.z - hide.z);
+    EXPECT_GT(step, 0.5f) << o->name << " fires from its hiding place";
+    EXPECT_LT(step, 9.5f) << o->name << " fires from far off its cover (the end of the longest wall)";
+    // From the firing point a soldier's eye sees the south gate's eye.
+    const eng::Vec3 eye(fire.x, 1.7f, fire.z), gate(0, 1.7f, -36);
+    eng::RaycastHit hit;
+    if (!eng::Physics::raycast(eye, eng::math::normalized(gate - eye), hit, eng::math::distance(eye, gate),
+                               eng::kDefaultRaycastLayers, eng::QueryTriggerInteraction::Ignore))
+      ++seeingTheGate;
+  }
+  EXPECT_GE(seeingTheGate, 6) << "most firing points see the gate the player enters by";
 }
 
 TEST(GamePlayTemplate, a_copy_is_off_and_its_hub_lets_body_shots_hurt_and_bounds_the_mode) {

@@ -15,6 +15,8 @@
 #include "game/race/CameraChange.h"
 #include "game/race/LapSelector.h"
 #include "game/race/TimeScript.h"
+#include "game/race/WaypointManager.h"
+#include "game/boss/vehicles/Circuit.h"
 #include "tests/support/SimHarness.h"
 
 namespace {
@@ -188,6 +190,14 @@ TEST(CameraChange, three_presses_return_to_the_normal_view) {
     EXPECT_EQ(views.CamMode, press % 3);
     EXPECT_TRUE(cams[press % 3]->gameObject().activeSelf()) << press;
   }
+}
+
+TEST(WaypointManager, collects_the_scene_s_waypoints_when_it_starts) {
+  eng::test::SimHarness h;
+  for (int i = 0; i < 3; ++i) h.world().create("Marker").addComponent<Waypoint>();
+  WaypointManager& manager = h.world().create("Waypoint Manager").addComponent<WaypointManager>();
+  h.frames(1);
+  EXPECT_EQ(manager.Waypoints.size(), 3u);
 }
 
 }  // namespace
