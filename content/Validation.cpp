@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "content/scenes/ClassicLevelTable.h"
-#include "content/templates/BossTemplates.h"
 #include "content/templates/BossGunTemplate.h"
+#include "content/templates/BossTemplates.h"
 #include "content/scenes/SniperLevelTable.h"
 #include "content/templates/RangeProps.h"
 #include "content/templates/SoldierTemplate.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/scenes/StartupScenes.h"
+#include "content/templates/BossGunTemplate.h"
 #include "content/templates/BossTemplates.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -28,6 +29,9 @@
 #include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/flow/GameManager.h"
 #include "game/boss/flow/LevelSelection.h"
+#include "game/boss/player/Health.h"
+#include "game/boss/player/PlayerWapon.h"
+#include "engine/render/Camera.h"
 #include "game/boss/soldiers/CoverManager.h"
 #include "game/boss/waves/ScriptableObj.h"
 #include "game/boss/waves/WavesSystem.h"
@@ -87,7 +91,10 @@ void build(World& world, bool testMode) {
 
   addPersistentObjects(world);
   const std::shared_ptr<const ScriptableObj> enemies = defineBossTemplates(world);
-  map.build(world);
+  const eng::MapBuild built = map.build(world);
+  // The battlefield is terrain: the aim assist does not pull toward it.
+  if (built.root)
+    for (eng::Transform* box : built.root->transform().children()) box->gameObject().setLayer(kBossTerrainLayer);
 
   // The cover points: each holder's first child is the spot a soldier runs
   // to, with the "CoverPoint" trigger that tells it it has arrived.
@@ -164,8 +171,20 @@ void build(World& world, bool testMode) {
   organizer.scriptableObj = enemies;
   organizer.surpriseHali = kSurpriseHelicopterTemplate;
   organizer.parashootAirCraft = kDropAircraftTemplate;
-  organizer.firstPersonAtPost = true;
   pause.onClick.bind(organizer, "pause");
+  // The boss level's player is the stationary gun station with its
+  // launchers and health; the test scene keeps the gameplay template's
+  // first-person player at the post.
+  eng::Transform* aimPoint = nullptr;
+  if (testMode) {
+    organizer.firstPersonAtPost = true;
+  } else if (GameObject* station = world.instantiate(kBossPlayerRig, {0, 0, 0}, eng::kIdentity)) {
+    world.instantiate(kBossWeaponSystem);
+    organizer.playerControlTransform = &station->transform();
+    organizer.playerHealth = station->getComponentInChildren<Health>(true);
+    organizer.mainCamera = station->getComponentInChildren<eng::Camera>(true);
+    aimPoint = station->transform().find("Player");
+  }
 
   GameObject& directorObject = world.create("WavesSystem");
   WavesSystem& director = directorObject.addComponent<WavesSystem>();
@@ -182,6 +201,7 @@ void build(World& world, bool testMode) {
   director.Waves2 = banners[1];
   director.Waves3 = banners[2];
   director.Redcrosshair = &crosshair;
+  if (aimPoint) director.player = aimPoint;
   director.characterSpawnpoint = &place(world, pointsOf(map, "squadSpawn").front());
   director.AirCraftParashootDropSpawnPoints = placeAll(world, map, "dropPoints");
   director.jeepSpawnPoints = placeAll(world, map, "jeepSpawns");

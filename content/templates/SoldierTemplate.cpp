@@ -62,6 +62,7 @@ struct Tuning {
   float fuse = 3, blastRadius = 5, blastDamage = 200;
   float sprintCheckCoolDown = 1;
   float minCoverDistFromEnemy = 10, maxCoverDistFromEnemy = 50;
+  float wallScanReach = 30;
 };
 
 Tuning loadTuning(const std::string& file) {
@@ -132,9 +133,10 @@ Tuning loadTuning(const std::string& file) {
   t.blastRadius = n.number("explosionRadius", 0, 100, true);
   t.blastDamage = n.number("damage", 0, 1e5f);
   const eng::data::Record c(file, "cover", top.require("cover"));
-  c.allow({"minCoverDistFromEnemy", "maxCoverDistFromEnemy"});
+  c.allow({"minCoverDistFromEnemy", "maxCoverDistFromEnemy", "wallScanReach"});
   t.minCoverDistFromEnemy = c.number("minCoverDistFromEnemy", 0, 500);
   t.maxCoverDistFromEnemy = c.number("maxCoverDistFromEnemy", t.minCoverDistFromEnemy, 1000);
+  t.wallScanReach = c.number("wallScanReach", 1, 1000);
   const eng::data::Record p(file, "pickup", top.require("pickup"));
   p.allow({"coolDownTimeForSpeedHandler"});
   t.sprintCheckCoolDown = p.number("coolDownTimeForSpeedHandler", 0, 60);
@@ -307,6 +309,9 @@ GameObject& buildSoldier(World& w, const Tuning& t) {
   Marlowen::CoverFinderScript& finder = root.addComponent<Marlowen::CoverFinderScript>();
   finder.minCoverDistFromEnemy = t.minCoverDistFromEnemy;
   finder.maxCoverDistFromEnemy = t.maxCoverDistFromEnemy;
+  // With no cover node free, the wall scan's rays reach only the walls a
+  // soldier could run to: long rays cost a frame each search.
+  finder.maxRayDist = t.wallScanReach;
   brain.coverFinderScript = &finder;
 
   Marlowen::TargetScript& awareness = root.addComponent<Marlowen::TargetScript>();

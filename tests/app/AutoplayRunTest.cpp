@@ -18,9 +18,6 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/Autoplay.h"
-#include "game/menus/GunSelectionManager.h"
-#include "game/menus/LevelSelectionHandlerV2.h"
-#include "game/menus/UIHandlerV2.h"
 #include "tests/app/RunFixture.h"
 
 namespace app::test {
@@ -113,13 +110,6 @@ class AutoplayRuns : public RunFixture {
   AutoplayRuns() {
     autoplay::clearModes();
     TargetLevel::reset();
-    // The menus' hand-over statics as a fresh program has them: an earlier
-    // run in this process left them at its level.
-    UIHandlerV2::_currentScreen = "MAIN_MENU";
-    LevelSelectionHandlerV2::modeSelected = 1;
-    LevelSelectionHandlerV2::levelSelected = 0;
-    GunSelectionManager::weaponSelected = 1;
-    GunSelectionManager::rewardedVideoLoadAttemptDone = false;
   }
   ~AutoplayRuns() override { autoplay::clearModes(); }
 

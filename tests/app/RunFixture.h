@@ -20,6 +20,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/menus/GunSelectionManager.h"
+#include "game/menus/LevelSelectionHandlerV2.h"
+#include "game/menus/UIHandlerV2.h"
 
 namespace app::test {
 
@@ -66,6 +69,13 @@ struct RunResult {
 class RunFixture : public ::testing::Test {
  protected:
   RunFixture() {
+    // A run starts its menus where a fresh program does: an earlier run in
+    // this process left their hand-over statics at its level.
+    UIHandlerV2::_currentScreen = "MAIN_MENU";
+    LevelSelectionHandlerV2::modeSelected = 1;
+    LevelSelectionHandlerV2::levelSelected = 0;
+    GunSelectionManager::weaponSelected = 1;
+    GunSelectionManager::rewardedVideoLoadAttemptDone = false;
     static std::atomic<int> counter{0};
     dir_ = std::filesystem::temp_directory_path() /
            ("quillmarsh-app-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));

@@ -27,8 +27,8 @@ HEADSHOT_COINS = 100
 
 def scenario(level, record, coins):
     headshots = (coins - record["reward"]) // HEADSHOT_COINS
-    return f"""# Classic level {level} played by the pilot: the start-up, the direct-play
-# route from a store where {level} is the highest unlocked level, then the
+    return f"""# Classic level {level} played by the pilot: the start-up, the route through
+# the menus from a store where {level} is the highest unlocked level, then the
 # pilot through the touch controls against the level's {record["enemies"]} soldiers until
 # the level is won. The win unlocks level {level + 1} and pays the level's
 # {record["reward"]} coins and 100 for each headshot ({headshots} in this run of seed {level}).

@@ -14,6 +14,9 @@
 #include "engine/render/Camera.h"
 #include "game/boss/enemies/DamageManager.h"
 #include "game/boss/flow/BossModeOrganizer.h"
+#include "game/boss/player/Health.h"
+#include "game/boss/player/MyCamera.h"
+#include "game/boss/player/PlayerWapon.h"
 #include "game/boss/soldiers/AiControllor.h"
 #include "game/boss/waves/WavesSystem.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
@@ -98,6 +101,10 @@ void BossPilot::releaseAll(eng::TouchControls& touch) {
 
 void BossPilot::afterFrame(eng::World& world) {
   eng::TouchControls& touch = world.system<eng::TouchControls>();
+  if (PlayerWapon* station = PlayerWapon::instance.get()) {
+    manStation(world, touch, *station);
+    return;
+  }
   const AccessibleObjectsHandler* hub = AccessibleObjectsHandler::Instance.get();
   const eng::Camera* camera = hub ? hub->playerData.mainCamera.get() : nullptr;
   if (!BossModeOrganizer::instance || BossModeOrganizer::bossModeStopped || !hub || !hub->isgamestarted || !camera ||
@@ -165,11 +172,104 @@ void BossPilot::afterFrame(eng::World& world) {
   }
 }
 
+const VelmontShooting::DamageManager* BossPilot::nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask) {
+  const VelmontShooting::DamageManager* seen = nullptr;
+  float seenDistance = std::numeric_limits<float>::max();
+  for (const VelmontShooting::DamageManager* t : world.findObjectsOfType<VelmontShooting::DamageManager>()) {
+    if (!alive(*t)) continue;
+    const eng::Vec3 at = aimPoint(*t, eye);
+    const float d = eng::math::distance(eye, at);
+    if (d >= seenDistance) continue;
+    const eng::Collider* c = t->getComponent<eng::Collider>();
+    const eng::Vec3 middle = c ? c->bounds().center : at;
+    const eng::Vec3 upper = c ? middle + eng::Vec3(0, c->bounds().extents.y * 0.6f, 0) : at;
+    for (const eng::Vec3 part : {at, middle, upper}) {
+      eng::RaycastHit hit;
+      const float reach = eng::math::distance(eye, part) + 2.0f;
+      if (eng::Physics::raycast(eye, eng::math::normalized(part - eye), hit, reach, mask,
+                                eng::QueryTriggerInteraction::Ignore) &&
+          targetOf(*hit.collider) == t) {
+        seenDistance = d;
+        seen = t;
+        break;
+      }
+    }
+  }
+  return seen;
+}
+
+void BossPilot::manStation(eng::World& world, eng::TouchControls& touch, PlayerWapon& station) {
+  const eng::Camera* camera = station.fpsCam.get();
+  MyCamera* look = station.mycamera.get();
+  const auto holdFire = [this, &touch](bool on) {
+    if (on == firing_) return;
+    firing_ = on;
+    if (on)
+      touch.press("Firebullet");
+    else
+      touch.release("Firebullet");
+  };
+  if (!BossModeOrganizer::instance || BossModeOrganizer::bossModeStopped || BossModeOrganizer::bossModePaused ||
+      !camera || !camera->isActiveAndEnabled() || !look) {
+    setAxis(touch, "Mouse X", 0.0f, lookX_);
+    setAxis(touch, "Mouse Y", 0.0f, lookY_);
+    holdFire(false);
+    return;
+  }
+  const eng::Vec3 eye = camera->transform().position();
+  // The station's own aim point is on layer 8, its rounds on "Ignore Raycast".
+  const eng::LayerMask mask = eng::kDefaultRaycastLayers.without(8);
+  const VelmontShooting::DamageManager* seen = nearestInSight(world, eye, mask);
+  bool onTarget = false;
+  if (seen) {
+    // The station's rounds fly straight: it aims at the middle of the body.
+    const eng::Collider* body = seen->getComponent<eng::Collider>();
+    const eng::Vec3 middle = body ? body->bounds().center : seen->transform().position();
+    const eng::Vec2 want = yawPitch(middle - eye);
+    const eng::Vec2 have = yawPitch(camera->transform().forward());
+    onTarget = std::abs(eng::math::deltaAngle(have.x, want.x)) < kFireCone * 2 &&
+               std::abs(want.y - have.y) < kFireCone * 2;
+    // The look accumulates its target angles from the swipe: one frame's
+    // swipe of (error / sensitivity) sets them on the target, and the view
+    // eases after it.
+    const float s = std::max(look->sensitivityAmt, 0.01f);
+    const float dx = eng::math::deltaAngle(look->rotationX, want.x) / s;
+    const float dy = (want.y - look->rotationY) / s;
+    setAxis(touch, "Mouse X", std::abs(dx) < 0.05f ? 0.0f : eng::math::clamp(dx, -20.0f, 20.0f), lookX_);
+    setAxis(touch, "Mouse Y", std::abs(dy) < 0.05f ? 0.0f : eng::math::clamp(dy, -20.0f, 20.0f), lookY_);
+  } else {
+    setAxis(touch, "Mouse X", 0.0f, lookX_);
+    setAxis(touch, "Mouse Y", 0.0f, lookY_);
+  }
+  // The fire button holds the gun and its launcher; after a reload the gun
+  // wants a fresh press.
+  if (firing_ && !station.allowShootingBullets && trigger_++ > 2) {
+    holdFire(false);
+    trigger_ = 0;
+    return;
+  }
+  if (!firing_) trigger_ = 0;
+  // The machine gun sprays: it keeps firing while the view closes on the
+  // target, so the rounds walk onto it.
+  holdFire(seen != nullptr);
+  // Rockets for what is not a foot soldier.
+  if (onTarget && !seen->getComponent<AiControllor>() && reloadWait_-- <= 0) {
+    touch.tap("RocketFire");
+    reloadWait_ = kTapPause;
+  }
+}
+
 autoplay::Progress BossPilot::progress(eng::World&) {
   autoplay::Progress p;
   if (const WavesSystem* director = WavesSystem::instance.get()) {
     p.wave = director->WaveNumber;
     p.kills = director->DeathCount;
+  }
+  if (const PlayerWapon* station = PlayerWapon::instance.get()) {
+    if (const Health* health = station->gameObject().getComponentInChildren<Health>())
+      p.health = static_cast<int>(health->PlayerHealth);
+    p.ammo = station->bulletsLeft;
+    return p;
   }
   if (const AccessibleObjectsHandler* hub = AccessibleObjectsHandler::Instance.get()) {
     if (const FPSPlayer* player = hub->playerData.fpsPlayerScript.get())

@@ -11,10 +11,17 @@
 
 #include "game/core/Autoplay.h"
 
+#include "engine/core/Math.h"
+#include "engine/physics/Layers.h"
+
 namespace eng {
 class TouchControls;
 class World;
 }  // namespace eng
+namespace VelmontShooting {
+class DamageManager;
+}
+class PlayerWapon;
 
 class BossPilot : public autoplay::Pilot {
  public:
@@ -28,6 +35,11 @@ class BossPilot : public autoplay::Pilot {
   static constexpr float kFireCone = 1.0f;
 
  private:
+  /// The stationary gun of the boss scene: "Mouse X/Y" turn its look,
+  /// "Firebullet" holds its gun and launcher, "RocketFire" fires a rocket at
+  /// a vehicle.
+  void manStation(eng::World& world, eng::TouchControls& touch, PlayerWapon& station);
+  static const VelmontShooting::DamageManager* nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask);
   void setAxis(eng::TouchControls& touch, const char* name, float value, float& last);
   void hold(eng::TouchControls& touch, bool on);
   void releaseAll(eng::TouchControls& touch);

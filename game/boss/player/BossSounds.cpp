@@ -1,6 +1,11 @@
 #include "game/boss/player/BossSounds.h"
 
-// The scene's sound table joins the boss flow; until a boss scene carries
-// one, effects are silent.
-void playBossSfx(int) {}
-void playBossSfx(int, eng::Vec3) {}
+#include "game/boss/flow/AudioManagerBossMode.h"
+
+void playBossSfx(int effect) {
+  if (AudioManagerBossMode* sounds = AudioManagerBossMode::_instance.get()) sounds->PlaySFX(effect);
+}
+
+void playBossSfx(int effect, eng::Vec3 position) {
+  if (AudioManagerBossMode* sounds = AudioManagerBossMode::_instance.get()) sounds->PlaySFX(effect, position);
+}

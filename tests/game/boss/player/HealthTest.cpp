@@ -146,3 +146,35 @@ TEST(Health, hits_reach_it_by_name_with_and_without_an_amount) {
 }
 
 }  // namespace
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "game/boss/flow/AudioManagerBossMode.h"
+
+namespace {
+
+TEST(Health, the_hits_at_1100_and_700_and_the_death_play_their_boss_sounds) {
+  PlayerHealth p;
+  eng::GameObject& table = p.h.world().create("Boss Sounds");
+  AudioManagerBossMode& sounds = table.addComponent<AudioManagerBossMode>();
+  for (int i = 0; i < 10; ++i) {
+    sounds.gameSFX.emplace_back("Effect " + std::to_string(i), 0.5f);
+    table.addComponent<eng::AudioSource>().playOnAwake = false;
+  }
+  p.h.frames(1);
+  eng::AudioSystem& audio = p.h.world().system<eng::AudioSystem>();
+  p.health->PlayerHealth = 1100;
+  p.health->Applydamage(1.0f);
+  p.health->PlayerHealth = 700;
+  p.health->Applydamage(1.0f);
+  p.health->PlayerHealth = 700;
+  p.health->Applydamage();  // a rocket's contact at 700 is silent
+  p.health->PlayerHealth = 5;
+  p.health->Applydamage(1.0f);
+  p.h.frames(1);
+  EXPECT_EQ(audio.timesPlayed("Effect 8"), 1);
+  EXPECT_EQ(audio.timesPlayed("Effect 9"), 1);
+  EXPECT_EQ(audio.timesPlayed("Effect 1"), 1);
+}
+
+}  // namespace
