@@ -44,6 +44,9 @@ using eng::World;
 
 constexpr int kUiLayer = 5;
 constexpr float kEyeHeight = 1.7f;
+/// Authored for this project: how far to the right of a cover point its
+/// soldier steps out to fire (past the edge of a crate).
+constexpr float kCoverPeek = 1.2f;
 
 eng::Transform& group(const eng::MapBuild& built, const std::string& file, const char* set) {
   eng::Transform* t = built.root ? built.root->transform().find(set) : nullptr;
@@ -109,12 +112,12 @@ void buildTdmMap(World& world, int map) {
   if (!world.hasTemplate(kTdmTemplate)) defineTdmTemplates(world);
   const eng::MapBuild built = layout.build(world);
 
-  // Cover nodes at the tagged cover points; each finds the wall it hides
-  // behind itself.
-  for (eng::Transform* cover : group(built, mapFile, "coverPoints").children()) {
-    GameObject& point = cover->gameObject();
-    point.tag = "Cover";
-    point.addComponent<Marlowen::CoverNodeScript>();
+  // Soldiers take cover at the cover points and fire from beside the cover:
+  // a step to the right of the point, at the firing height.
+  for (eng::Transform* point : group(built, mapFile, "coverPoints").children()) {
+    point->gameObject().tag = "Cover";
+    point->gameObject().addComponent<Marlowen::CoverNodeScript>().SightNodeOffSet = {0.0f, kCoverFiringHeight,
+                                                                                      kCoverPeek};
   }
   world.create("AI Controller").addComponent<Marlowen::ControllerScript>();
 

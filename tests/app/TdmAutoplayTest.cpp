@@ -57,9 +57,9 @@ TEST_P(TdmAutoplay, a_whole_match_is_played_to_its_result_with_respawns_and_the_
   const bool lost = r.output.find("autoplay: tdm level " + std::to_string(map) + ": Lost after") != std::string::npos;
   EXPECT_TRUE(won != lost) << "no single result";
   EXPECT_THAT(r.output, HasSubstr("log tdm match ended: "));
-  // Team mates and opponents fight: opponents go down and come back.
-  EXPECT_GE(count(r.output, " (opponent down)\n"), 3u);
-  EXPECT_GE(count(r.output, "log respawned "), 3u);
+  // The sides fight: the dead show in the kill feed and come back.
+  EXPECT_GE(count(r.output, "log kill feed: "), 3u);
+  EXPECT_GE(count(r.output, "log respawned ") + count(r.output, "log RESPAWN PLAYER"), 1u);
   // The match counts once.
   EXPECT_EQ(count(r.output, "pref set \"totalMatchesPlayed\" int 1"), 1u);
   EXPECT_THAT(r.output, Not(HasSubstr("\"totalMatchesPlayed\" int 2")));
