@@ -21,6 +21,7 @@
 #include "game/level/soldiers/HealthScript.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
 #include "game/menus/UIHandlerV2.h"
+#include "game/menus/rate/Rate.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/body/InputControl.h"
 #include "game/player/body/PainFade.h"
@@ -58,6 +59,7 @@ Key::Key() {
       {"setAmmoInGameStart", &Key::setAmmoInGameStart},
       {"swapGunGamePlay", &Key::swapGunGamePlay},
       {"autoSelectNextGun", &Key::autoSelectNextGun},
+      {"rateUs", &Key::rateUs},
       {"playerTracers", &Key::playerTracers},
       {"muzzleEffectPlayer", &Key::muzzleEffectPlayer},
       {"autoShoot", &Key::autoShoot},
@@ -120,6 +122,11 @@ void Key::swapGunGamePlay() { hubCall(world(), "SwapGun", true); }
 
 void Key::autoSelectNextGun() {
   if (SelectGunWithAmmo* s = first<SelectGunWithAmmo>(world())) s->selectGunWithAmmoMethod();
+}
+
+void Key::rateUs() {
+  Rate* dialog = first<Rate>(world());
+  if (dialog && Rate::getSavedRating() <= 3) dialog->gameObject().setActive(true);
 }
 
 void Key::playerTracers() {

@@ -46,6 +46,7 @@ class Key : public eng::Behaviour {
   void setAmmoInGameStart();
   void swapGunGamePlay();
   void autoSelectNextGun();
+  void rateUs();
   void playerTracers();
   void muzzleEffectPlayer();
   void autoShoot();

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/deviceinfo.h"
+#include "game/menus/rate/Rate.h"
 #include "tests/support/SimHarness.h"
 
 #if QM_DEVELOPER_BUILD
@@ -56,6 +59,20 @@ TEST_F(Panel, opacity_tools_name_what_is_missing) {
   key.objectsInFocusCurrently = {&h.world().create("Plain")};
   key.decreaseOpactity();
   EXPECT_TRUE(h.logged("No Image Component Found..."));
+}
+
+TEST_F(Panel, rate_us_shows_the_dialog_only_to_a_player_who_rated_three_or_less) {
+  eng::GameObject& dialog = h.world().create("Rate Dialog");
+  dialog.setActive(false);
+  dialog.addComponent<Rate>();
+  eng::Prefs::setInt(PrefKeys::rating, 5);
+  key.rateUs();
+  const bool shownAfterFive = dialog.activeSelf();
+  dialog.setActive(false);
+  eng::Prefs::setInt(PrefKeys::rating, 2);
+  key.rateUs();
+  EXPECT_FALSE(shownAfterFive);
+  EXPECT_TRUE(dialog.activeSelf());
 }
 
 }  // namespace
