@@ -32,6 +32,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/boss/flow/BossModeOrganizer.h"
 #include "game/core/EnableIT.h"
 #include "game/core/GameMixers.h"
 #include "game/core/MethodAttachment.h"
@@ -639,7 +640,7 @@ void buildLayoutEditor(World& world, GameObject& root, GameObject& controls, Acc
     mod = ResetUI::currentMod::tdm_Mod;
   else if (LevelSelectionHandlerV2::modeSelected == kSniperMode)
     mod = ResetUI::currentMod::Snipermod_Mod;
-  else if (LevelSelectionHandlerV2::levelSelected > 0 && LevelSelectionHandlerV2::levelSelected % 5 == 0)
+  else if (BossModeOrganizer::instance)
     mod = ResetUI::currentMod::Boss_Mod;
 
   std::vector<GameObject*> editable;

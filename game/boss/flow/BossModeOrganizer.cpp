@@ -24,6 +24,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/menus/LevelSelectionHandlerV2.h"
+#include "game/menus/settings/CustomUIManager.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/body/SmoothMouseLook.h"
 
@@ -119,6 +120,10 @@ void BossModeOrganizer::instantiateGamePlayData() {
   eng::GameObject* copy = holder ? holder->instantiateGamePlayData() : nullptr;
   temp = copy;
   AccessibleObjectsHandler* h = copy ? copy->getComponentInChildren<AccessibleObjectsHandler>(true) : nullptr;
+  // The copy's touch-control layout editor, when the scene names none.
+  if (!customizableUIRef && copy)
+    if (const CustomUIManager* editor = copy->getComponentInChildren<CustomUIManager>(true))
+      customizableUIRef = &editor->gameObject();
   if (h) {
     if (eng::GameObject* classic = h->playerData.player.get(); classic && !firstPersonAtPost) classic->setActive(false);
     h->enableHud(false);

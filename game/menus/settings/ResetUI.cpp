@@ -77,14 +77,14 @@ void ResetUI::openCustomUIPanel() {
   if (LevelsOrganizer* level = LevelsOrganizer::instance.get())
     level->enableCustomUISettingPanel();
   else if (BossModeOrganizer* boss = BossModeOrganizer::instance.get())
-    boss->call("enableCustomUISettingPanel");
+    boss->enableCustomUISettingPanel();
 }
 
 void ResetUI::closeCustomUIPanel() {
   if (LevelsOrganizer* level = LevelsOrganizer::instance.get())
     level->disableCustomUISettingPanel();
   else if (BossModeOrganizer* boss = BossModeOrganizer::instance.get())
-    boss->call("disableCustomUISettingPanel");
+    boss->disableCustomUISettingPanel();
   else if (UIHandlerV2* menu = UIHandlerV2::instance.get())
     menu->disableCustomUISettingPanel();
 }

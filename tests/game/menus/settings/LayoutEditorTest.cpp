@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/input/DeviceInput.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/menus/settings/CustomUIManager.h"
+#include "game/menus/settings/LayoutGestureHandler.h"
 #include "game/menus/settings/ResetUI.h"
 #include "game/menus/settings/UIDraggable.h"
 #include "tests/support/SimHarness.h"
@@ -156,6 +158,31 @@ TEST(CustomUIManager, the_slider_scales_the_selected_control_evenly_unless_the_d
   e.manager->setCurrentElementScale(1.8f);
   EXPECT_FLOAT_EQ(e.fire->transform().localScale().x, 1.8f);
   EXPECT_FLOAT_EQ(eng::Prefs::getFloat("Fire_ScaleX"), 1.5f) << "stored at the release";
+}
+
+TEST(LayoutGestureHandler, a_pinch_on_a_control_scales_it_within_its_bounds_and_stores_it_when_the_fingers_lift) {
+  Editor e;
+  LayoutGestureHandler& gestures = e.fire->gameObject().addComponent<LayoutGestureHandler>();
+  gestures.MinMaxScale = {0.5f, 1.5f};
+  e.open();
+  e.h.frames(3);
+  // The fire button (700, -100) is drawn at (1660, 440), 100 px square.
+  eng::DeviceInput& device = e.h.world().system<eng::DeviceInput>();
+  device.touchDown(1, {1630, 440});
+  device.touchDown(2, {1690, 440});
+  e.h.frames(2);
+  for (float spread : {70.0f, 90.0f, 120.0f, 200.0f}) {
+    device.touchMove(1, {1660 - spread / 2, 440});
+    device.touchMove(2, {1660 + spread / 2, 440});
+    e.h.frames(1);
+  }
+  EXPECT_NEAR(e.fire->transform().localScale().x, 1.5f, 1e-4f) << "at most 1.5 times the scale it began at";
+  EXPECT_FLOAT_EQ(e.fire->transform().localScale().z, 1.0f);
+  EXPECT_FALSE(eng::Prefs::hasKey("Fire_ScaleX"));
+  device.touchUp(1);
+  device.touchUp(2);
+  e.h.frames(2);
+  EXPECT_NEAR(eng::Prefs::getFloat("Fire_ScaleX"), 1.5f, 1e-4f);
 }
 
 }  // namespace
