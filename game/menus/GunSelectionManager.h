@@ -53,7 +53,7 @@ class GunSelectionManager : public eng::Behaviour {
   /// A rewarded video was requested once in this run; start-up loading
   /// covers show while it is false.
   static inline bool rewardedVideoLoadAttemptDone = false;
-  /// The spec records of the live screen, published for other components.
+  /// The guns' stat records of the live screen, published for other components.
   static inline std::vector<GunSpecs> _gun_Specs_accessible;
 
   // --- Scene fields ---------------------------------------------------------

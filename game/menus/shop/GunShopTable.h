@@ -41,7 +41,7 @@ class GunShopTable {
   /// Parses the whole guns table's text and reads its "shop" section.
   static GunShopLoad parse(std::string_view text, const std::string& file);
 
-  /// The spec records in gun order.
+  /// The guns' stat records in gun order.
   std::vector<GunSpecs> specs() const;
 };
 
