@@ -69,23 +69,7 @@ GameObject& supplyCrate(World& w) {
   return o;
 }
 
-eng::Transform& group(const eng::MapBuild& built, const char* set) {
-  eng::Transform* t = built.root ? built.root->transform().find(set) : nullptr;
-  if (!t) throw std::runtime_error(fmt::format("{}: the map has no point set \"{}\"", kClassicScene, set));
-  return *t;
-}
-
-// The fade of an intro: "fadeIn" covers the screen, "fadeOut" uncovers it.
-std::shared_ptr<const eng::AnimatorController> fadeController() {
-  auto c = std::make_shared<eng::AnimatorController>();
-  c->name = "IntroFade";
-  c->parameters = {{.name = "fadeIn", .type = eng::AnimParamType::Trigger},
-                   {.name = "fadeOut", .type = eng::AnimParamType::Trigger}};
-  c->layers = {{.states = {{.name = "Clear", .length = 0.5f, .loop = true}, {.name = "Covered", .length = 0.5f, .loop = true}},
-                .transitions = {{.to = "Covered", .conditions = {{.parameter = "fadeIn"}}, .duration = 0.4f},
-                                {.to = "Clear", .conditions = {{.parameter = "fadeOut"}}, .duration = 0.3f}}}};
-  return c;
-}
+eng::Transform& group(const eng::MapBuild& built, const char* set) { return mapPointSet(built, kClassicScene, set); }
 
 // An intro rig: its fade, its camera and one flight per start point, from
 // high over the compound down to the start point's eye, facing its way.
@@ -97,7 +81,7 @@ GameObject& introRig(World& world, const std::string& name, const std::vector<en
   fade.setLayer(kUiLayer);
   fade.addComponent<eng::Canvas>().sortingOrder = 10;
   fade.addComponent<eng::Image>().sprite = "FadeBlack";
-  intro.fadeAnimator = &fade.addComponent<eng::Animator>(fadeController());
+  intro.fadeAnimator = &fade.addComponent<eng::Animator>(introFadeController());
   GameObject& cam = world.create("Intro Camera", &rig.transform());
   cam.addComponent<eng::Camera>().fieldOfView = 60.0f;
   cam.addComponent<eng::AudioListener>();
@@ -127,6 +111,25 @@ GameObject& uiItem(World& world, const char* name, GameObject& parent, eng::Vec2
 }
 
 }  // namespace
+
+eng::Transform& mapPointSet(const eng::MapBuild& built, const std::string& owner, const char* set) {
+  eng::Transform* t = built.root ? built.root->transform().find(set) : nullptr;
+  if (!t) throw std::runtime_error(fmt::format("{}: the map has no point set \"{}\"", owner, set));
+  return *t;
+}
+
+// The fade of an intro: "fadeIn" covers the screen, "fadeOut" uncovers it.
+std::shared_ptr<const eng::AnimatorController> introFadeController() {
+  auto c = std::make_shared<eng::AnimatorController>();
+  c->name = "IntroFade";
+  c->parameters = {{.name = "fadeIn", .type = eng::AnimParamType::Trigger},
+                   {.name = "fadeOut", .type = eng::AnimParamType::Trigger}};
+  c->layers = {{.states = {{.name = "Clear", .length = 0.5f, .loop = true}, {.name = "Covered", .length = 0.5f, .loop = true}},
+                .transitions = {{.to = "Covered", .conditions = {{.parameter = "fadeIn"}}, .duration = 0.4f},
+                                {.to = "Clear", .conditions = {{.parameter = "fadeOut"}}, .duration = 0.3f}}}};
+  return c;
+}
+
 
 void buildClassicScene(World& world) {
   const ClassicLevelTable& table = classicLevelTable();

@@ -5,11 +5,15 @@
 // intro rigs and the records of the classic levels, the advert scene (11),
 // and the named scenes later parts of the game fill.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace eng {
+class AnimatorController;
+class Transform;
 class World;
+struct MapBuild;
 }
 
 namespace content {
@@ -22,6 +26,10 @@ inline constexpr std::string_view kSkipIntroButton = "Skip Intro";
 
 void buildLoadingScene(eng::World& world);
 void buildClassicScene(eng::World& world);
+/// The intro's fade: "fadeIn" covers the screen, "fadeOut" uncovers it.
+std::shared_ptr<const eng::AnimatorController> introFadeController();
+/// A point set of a built map; a map without it stops the build, naming `owner`.
+eng::Transform& mapPointSet(const eng::MapBuild& built, const std::string& owner, const char* set);
 /// The classic scene with test soldiers that fall by themselves (a test
 /// scene: opened directly it plays classic level 1).
 inline constexpr const char* kClassicWavesTestScene = "Classic Waves Test";

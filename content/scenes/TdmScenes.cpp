@@ -48,23 +48,6 @@ constexpr float kEyeHeight = 1.7f;
 /// soldier steps out to fire (past the edge of a crate).
 constexpr float kCoverPeek = 1.2f;
 
-eng::Transform& group(const eng::MapBuild& built, const std::string& file, const char* set) {
-  eng::Transform* t = built.root ? built.root->transform().find(set) : nullptr;
-  if (!t) throw std::runtime_error(fmt::format("{}: the map has no point set \"{}\"", file, set));
-  return *t;
-}
-
-std::shared_ptr<const eng::AnimatorController> fadeController() {
-  auto c = std::make_shared<eng::AnimatorController>();
-  c->name = "IntroFade";
-  c->parameters = {{.name = "fadeIn", .type = eng::AnimParamType::Trigger},
-                   {.name = "fadeOut", .type = eng::AnimParamType::Trigger}};
-  c->layers = {{.states = {{.name = "Clear", .length = 0.5f, .loop = true}, {.name = "Covered", .length = 0.5f, .loop = true}},
-                .transitions = {{.to = "Covered", .conditions = {{.parameter = "fadeIn"}}, .duration = 0.4f},
-                                {.to = "Clear", .conditions = {{.parameter = "fadeOut"}}, .duration = 0.3f}}}};
-  return c;
-}
-
 // The intro: one flight over the map down to the start point's eye.
 GameObject& introRig(World& world, const eng::MapPoint& start) {
   GameObject& rig = world.create("TDM Intro");
@@ -74,7 +57,7 @@ GameObject& introRig(World& world, const eng::MapPoint& start) {
   fade.setLayer(kUiLayer);
   fade.addComponent<eng::Canvas>().sortingOrder = 10;
   fade.addComponent<eng::Image>().sprite = "FadeBlack";
-  intro.fadeAnimator = &fade.addComponent<eng::Animator>(fadeController());
+  intro.fadeAnimator = &fade.addComponent<eng::Animator>(introFadeController());
   GameObject& cam = world.create("Intro Camera", &rig.transform());
   cam.addComponent<eng::Camera>().fieldOfView = 60.0f;
   cam.addComponent<eng::AudioListener>();
@@ -114,7 +97,7 @@ void buildTdmMap(World& world, int map) {
 
   // Soldiers take cover at the cover points and fire from beside the cover:
   // a step to the right of the point, at the firing height.
-  for (eng::Transform* point : group(built, mapFile, "coverPoints").children()) {
+  for (eng::Transform* point : mapPointSet(built, mapFile, "coverPoints").children()) {
     point->gameObject().tag = "Cover";
     point->gameObject().addComponent<Marlowen::CoverNodeScript>().SightNodeOffSet = {0.0f, kCoverFiringHeight,
                                                                                       kCoverPeek};
@@ -166,8 +149,8 @@ void buildTdmMap(World& world, int map) {
   organizer.tdmEnvironmentGameObject = &environment;
   skip.addComponent<eng::Button>().onClick.bind(organizer, "skipCutScene");
   LevelsOrganizer::LevelsData& record = organizer.levelsDataTdmMode;
-  for (eng::Transform* point : group(built, mapFile, "playerStarts").children()) record.playerPositions.emplace_back(point);
-  record.aISpawnPoints = {&group(built, mapFile, "spawnPoints")};
+  for (eng::Transform* point : mapPointSet(built, mapFile, "playerStarts").children()) record.playerPositions.emplace_back(point);
+  record.aISpawnPoints = {&mapPointSet(built, mapFile, "spawnPoints")};
   record.startCutSceneCam = &introRig(world, starts.front());
 }
 

@@ -35,7 +35,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/menus/shop/GunSpecs.h"
+#include "game/menus/shop/GunStats.h"
 
 namespace eng {
 class Button;

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/menus/shop/GunSpecs.h"
+#include "game/menus/shop/GunStats.h"
 
 struct GunShopRecord {
   std::string name;

@@ -1,4 +1,4 @@
-#include "game/menus/shop/GunSpecs.h"
+#include "game/menus/shop/GunStats.h"
 
 #include <fmt/format.h>
 
