@@ -20,6 +20,13 @@ inline constexpr const char* kBossRocketSoldierTemplate = "Boss Rocket Soldier";
 inline constexpr const char* kBossParatrooperTemplate = "Boss Paratrooper";
 inline constexpr const char* kSurpriseHelicopterTemplate = "Surprise Helicopter";
 inline constexpr const char* kDropAircraftTemplate = "Drop Aircraft";
+inline constexpr const char* kJeep = "Armed Jeep";
+inline constexpr const char* kTank = "Wave Tank";
+inline constexpr const char* kDropHelicopter = "Drop Helicopter";
+inline constexpr const char* kFireHelicopter = "Fire Helicopter";
+inline constexpr const char* kMiniTank = "Mini Tank";
+inline constexpr const char* kStarJeep = "Star Jeep";
+inline constexpr const char* kHeliWithSoldiers = "Helicopter With Soldiers";
 
 struct BossTuning {
   int soldierHealth = 100;
@@ -40,6 +47,11 @@ struct BossTuningLoad {
 };
 
 BossTuningLoad loadBossTuning(const std::string& path);
+
+/// The templates by family, each defined once per world from the tuning.
+void defineBossSoldierTemplates(eng::World& world, const BossTuning& t);
+void defineBossVehicleTemplates(eng::World& world, const BossTuning& t);
+void defineBossAirTemplates(eng::World& world, const BossTuning& t);
 
 /// Defines the boss templates (once per world) and returns the table.
 std::shared_ptr<const ScriptableObj> defineBossTemplates(eng::World& world);
