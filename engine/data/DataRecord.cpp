@@ -80,6 +80,12 @@ void Record::fail(std::string_view field, std::string_view what) const {
   throw DataError(fmt::format("{}: {}: field \"{}\": {}", file_, name_, field, what));
 }
 
+Json readDocument(const std::string& path) {
+  const std::optional<std::string> text = readFile(path);
+  if (!text) throw DataError(path + ": cannot be read");
+  return parse(*text, path);
+}
+
 void logLoadFailure(const std::string& error) { Log::error(error); }
 
 const Json& levelList(const Json& doc, const std::string& file, size_t count) {

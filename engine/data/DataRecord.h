@@ -29,6 +29,10 @@ std::string shown(const Json& value);
 /// The whole text of a data file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::string& path);
 
+/// Reads and parses a whole data file: one that cannot be read or is not
+/// JSON is a DataError naming the file.
+Json readDocument(const std::string& path);
+
 /// Writes a failed load's message to the game's log.
 void logLoadFailure(const std::string& error);
 
