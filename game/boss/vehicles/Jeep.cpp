@@ -11,6 +11,7 @@
 #include "game/boss/soldiers/AiControllor.h"
 #include "game/boss/vehicles/VehicleDriving.h"
 #include "game/boss/waves/ScriptableObj.h"
+#include "game/boss/waves/WavesSystem.h"
 
 namespace {
 
@@ -91,6 +92,13 @@ Star_Jeep::Star_Jeep() {
 }
 
 void Star_Jeep::awake() {
+  // A template made before the scene's table takes the table of the scene.
+  if (!scriptableObj) {
+    if (const BossModeOrganizer* organizer = BossModeOrganizer::instance.get())
+      scriptableObj = organizer->scriptableObj;
+    else if (const WavesSystem* director = WavesSystem::instance.get())
+      scriptableObj = director->scriptableObj;
+  }
   if (scriptableObj) enemyPrefab = scriptableObj->templateOf(ScriptableObj::FootSoldier);
 }
 
