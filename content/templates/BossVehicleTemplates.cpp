@@ -8,6 +8,7 @@
 #include "content/templates/BossTemplateParts.h"
 #include "content/templates/BossTemplates.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/render/SplineMover.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/boss/enemies/VehicleTargets.h"
@@ -15,6 +16,8 @@
 #include "game/boss/vehicles/Cart.h"
 #include "game/boss/vehicles/FlipCar.h"
 #include "game/boss/vehicles/Jeep.h"
+#include "game/boss/vehicles/RoutePoints.h"
+#include "game/boss/weapons/BulletMovement.h"
 
 namespace content {
 
@@ -34,13 +37,21 @@ constexpr int kTruckHealth = 12;
 constexpr float kTrackerSpeed = 9.0f;
 constexpr float kTrackerAcceleration = 12.0f;
 constexpr DrivenBody kJeepBody{1200.0f, 0.9f, 1.4f, 0.4f, 700.0f, 1500.0f, 0.5f};
-constexpr DrivenBody kTruckBody{2500.0f, 1.1f, 2.0f, 0.5f, 1400.0f, 3000.0f, 0.6f};
+constexpr DrivenBody kTruckBody{2500.0f, 1.1f, 2.0f, 0.5f, 2200.0f, 3000.0f, 0.6f};
 constexpr DrivenBody kTankBody{4000.0f, 1.4f, 2.2f, 0.5f, 2200.0f, 5000.0f, 0.5f};
 constexpr DrivenBody kMiniTankBody{2000.0f, 1.0f, 1.5f, 0.45f, 1100.0f, 2500.0f, 0.45f};
 constexpr int kStarJeepCrew = 5;
+constexpr float kSplineTankSpeed = 6.0f;
+constexpr float kShellSpeed = 40.0f;
 constexpr float kSuspension = 0.3f;
 /// How far a body settles on its springs, m.
 constexpr float kSag = 0.08f;
+
+GameObject& effect(World& w, GameObject& o, const char* name, bool shown = false) {
+  GameObject& e = w.create(name, &o.transform());
+  e.setActive(shown);
+  return e;
+}
 
 /// A point on the vehicle (an unload or drop point), at ground level.
 eng::Transform& point(World& w, GameObject& o, const char* name, Vec3 local) {
@@ -106,6 +117,45 @@ void fitDrivenBody(World& w, GameObject& o, const DrivenBody& spec) {
 
 void defineBossVehicleTemplates(World& world, const BossTuning& t) {
   defineVehicleTracker(world);
+  world.defineTemplate(kTankShell, [](World& w) -> GameObject& {
+    GameObject& o = root(w, kTankShell);
+    eng::Rigidbody& body = o.addComponent<eng::Rigidbody>();
+    body.setUseGravity(false);
+    body.setMass(20.0f);
+    o.addComponent<eng::SphereCollider>().setRadius(0.15f);
+    o.addComponent<eng::MeshRenderer>().mesh = kTankShell;
+    o.addComponent<TankBullet>();
+    return o;
+  });
+  world.defineTemplate(kSplineTank, [](World& w) -> GameObject& {
+    GameObject& o = root(w, kSplineTank);
+    o.tag = "Tank";
+    eng::BoxCollider& box = o.addComponent<eng::BoxCollider>();
+    box.setSize({3.2f, 2.2f, 6.0f});
+    box.setCenter({0, 1.1f, 0});
+    // Moved by its path, not by forces.
+    o.addComponent<eng::Rigidbody>().setKinematic(true);
+    eng::SplineMover& mover = o.addComponent<eng::SplineMover>();
+    mover.speed = kSplineTankSpeed;
+    mover.loopType = eng::PathLoop::Loop;
+    tankmovement& tank = o.addComponent<tankmovement>();
+    GameObject& model = effect(w, o, "Tank Model", true);
+    model.addComponent<eng::MeshRenderer>().mesh = kSplineTank;
+    tank.Tank = &model;
+    GameObject& turret = effect(w, o, "Turret", true);
+    turret.transform().setLocalPosition({0, 2.0f, 0});
+    tankface& face = turret.addComponent<tankface>();
+    face.MuzzleFlash = &effect(w, turret, "Muzzle Flash");
+    tank.bulletSpawnPoint = &point(w, turret, "Muzzle", {0, 0, 3.5f});
+    tank.bulletPrefab = kTankShell;
+    tank.bulletSpeed = kShellSpeed;
+    tank.TankFire = &effect(w, o, "Tank Fire");
+    tank.AfterBlastFire = &effect(w, o, "After Blast Fire");
+    tank.TankDamage = &effect(w, o, "Tank Damage");
+    tank.UiStrike = &effect(w, o, "Strike");
+    tank.Dust = &effect(w, o, "Dust", true);
+    return o;
+  });
   world.defineTemplate(kTroopTruck, [](World& w) -> GameObject& {
     GameObject& o = root(w, kTroopTruck);
     JeepShot1& hp = targetBody<JeepShot1>(w, o, "Truck", {2.4f, 2.6f, 6.0f}, kTruckHealth);

@@ -18,6 +18,9 @@ namespace content {
 /// The tracker the AI drivers chase: an object with a navigation agent.
 inline constexpr const char* kVehicleTracker = "Vehicle Tracker";
 inline constexpr const char* kTroopTruck = "Troop Truck";
+/// The spline-path tank (its SplineMover wants a path) and its shell.
+inline constexpr const char* kSplineTank = "Spline Tank";
+inline constexpr const char* kTankShell = "Tank Shell";
 
 struct DrivenBody {
   float mass = 1200.0f;        ///< kg
