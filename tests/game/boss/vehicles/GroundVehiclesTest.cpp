@@ -236,8 +236,10 @@ TEST(GroundVehicles, the_route_markers_are_told_apart_by_their_exact_tags) {
     BossLevel l(0);
     eng::World& w = l.h.world();
     l.director->characterSpawnpoint = nullptr;
+    // Apart, so that only the calls below reach the scripts.
     eng::GameObject& m = w.create("Marker");
     m.tag = tag;
+    m.transform().setPosition({0, 50, 0});
     eng::BoxCollider& box = m.addComponent<eng::BoxCollider>();
     box.setTrigger(true);
     Vehicle truck(w, "Truck");
@@ -250,12 +252,24 @@ TEST(GroundVehicles, the_route_markers_are_told_apart_by_their_exact_tags) {
     MiniTank& miniTank = mini.o.addComponent<MiniTank>();
     Vehicle armed(w, "Jeep");
     JeepShot& jeepShot = armed.o.addComponent<JeepShot>();
+    star.o.transform().setPosition({10, 0, 0});
+    mini.o.transform().setPosition({20, 0, 0});
+    armed.o.transform().setPosition({30, 0, 0});
+    // A second marker of the same tag for the marker remover.
+    eng::GameObject& other = w.create("Other Marker");
+    other.tag = tag;
+    other.transform().setPosition({0, 80, 0});
+    eng::BoxCollider& otherBox = other.addComponent<eng::BoxCollider>();
+    otherBox.setTrigger(true);
+    Vahical_Destroy& remover = w.create("Remover").addComponent<Vahical_Destroy>();
     l.h.frames(1);
     jeep.onTriggerEnter(box);
     starJeep.onTriggerEnter(box);
     miniTank.onTriggerEnter(box);
     jeepShot.onTriggerEnter(box);
+    remover.onTriggerEnter(otherBox);
     l.h.frames(1);
+    EXPECT_EQ(other.getComponent<eng::BoxCollider>() != nullptr, t != "cube") << tag;
     EXPECT_EQ(jeep.enemiesDrop, t == "Cube") << tag;
     EXPECT_EQ(truck.stopped(), t == "Cube") << tag;
     EXPECT_EQ(starJeep.EnemyDrop, t == "cube") << tag;
@@ -303,7 +317,9 @@ TEST(Truck_SpawnCharacter, a_truck_through_the_route_point_has_the_director_unlo
   l.director->characterSpawnpoint = nullptr;
   eng::GameObject& point = w.create("Route Point");
   point.transform().setPosition({50, 0, 5});
-  point.addComponent<eng::BoxCollider>().setTrigger(true);
+  eng::BoxCollider& zone = point.addComponent<eng::BoxCollider>();
+  zone.setTrigger(true);
+  zone.setSize({14, 4, 1});
   Truck_SpawnCharacter& route = point.addComponent<Truck_SpawnCharacter>();
   eng::Transform& unloadAt = w.create("Unload").transform();
   unloadAt.setPosition({80, 0, 0});
@@ -311,7 +327,13 @@ TEST(Truck_SpawnCharacter, a_truck_through_the_route_point_has_the_director_unlo
   Vehicle truck(w, "Truck", "Truck");
   Jeep& driver = truck.o.addComponent<Jeep>();
   truck.o.transform().setPosition({50, 1, 0});
+  // Only a truck: a vehicle tagged otherwise passes the point.
+  Vehicle jeep(w, "Jeep", "truck");
+  jeep.o.transform().setPosition({55, 1, 0});
   l.h.frames(1);
+  jeep.go();
+  l.h.seconds(1.0);
+  EXPECT_EQ(boss_test::logCount("Enemies out"), 0);
   truck.go();
   l.h.seconds(5.0);
   EXPECT_EQ(boss_test::logCount("Enemies out"), 1);
@@ -371,6 +393,24 @@ TEST(tankmovement, the_spline_tank_waits_15_s_then_stops_and_fires_at_its_waypoi
   EXPECT_FALSE(mover.enabled());
   EXPECT_EQ(l.director->DeathCount, 0) << "it stands for no kill";
   tank.call("Log", std::string("anything"));
+}
+
+TEST(Level_4Tank, a_wave_tank_takes_the_live_directors_hit_marker_or_keeps_its_own) {
+  BossLevel l(0);
+  eng::World& w = l.h.world();
+  eng::GameObject& own = w.create("Own Marker");
+  eng::GameObject& red = w.create("Red Crosshair");
+  const auto tank = [&w, &own] {
+    eng::GameObject& o = w.create("Tank");
+    o.setActive(false);
+    Level_4Tank& t = o.addComponent<Level_4Tank>();
+    t.crosshair = &own;
+    o.setActive(true);
+    return &t;
+  };
+  EXPECT_EQ(tank()->crosshair.get(), &own) << "the director holds no marker";
+  l.director->Redcrosshair = &red;
+  EXPECT_EQ(tank()->crosshair.get(), &red);
 }
 
 TEST(Tankfromheli, a_dropped_tank_falls_and_drives) {
