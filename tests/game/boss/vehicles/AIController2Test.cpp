@@ -77,6 +77,15 @@ TEST(AIController2, the_driver_spawns_its_tracker_after_two_seconds_and_drives_t
   EXPECT_TRUE(c.driver->startMoving);
 }
 
+TEST(AIController2, a_car_that_is_destroyed_takes_its_tracker_with_it) {
+  Car c;
+  c.h.seconds(2.2);
+  ASSERT_TRUE(c.driver->agent);
+  c.w.destroy(&c.car);
+  c.h.frames(2);
+  EXPECT_TRUE(c.w.findObjectsOfType<eng::NavMeshAgent>().empty());
+}
+
 TEST(AIController2, a_tracker_too_far_ahead_waits_for_the_car) {
   Car c;
   c.h.seconds(4.2);

@@ -273,8 +273,11 @@ TEST(GroundVehicles, the_route_markers_are_told_apart_by_their_exact_tags) {
     EXPECT_EQ(jeep.enemiesDrop, t == "Cube") << tag;
     EXPECT_EQ(truck.stopped(), t == "Cube") << tag;
     EXPECT_EQ(starJeep.EnemyDrop, t == "cube") << tag;
-    EXPECT_EQ(miniTank.enemiesDrop, t == "Cube") << tag;
-    EXPECT_EQ(l.count("Mini Tank"), t == "cube" ? 0 : 1) << tag;
+    // A "cube" removes the mini tank; any other marker leaves it there.
+    ASSERT_EQ(l.count("Mini Tank"), t == "cube" ? 0 : 1) << tag;
+    if (t != "cube") {
+      EXPECT_EQ(miniTank.enemiesDrop, t == "Cube") << tag;
+    }
     EXPECT_EQ(armed.body.constraints() == eng::RigidbodyConstraints::FreezeAll, t == "Cube") << tag;
     EXPECT_EQ(boss_test::logCount("jeep trigger"), t == "Cube" ? 1 : 0) << tag;
     // The truck removes a "cube" marker's collider; nothing else touches it.
