@@ -201,6 +201,18 @@ TEST(Star_Jeep, a_star_jeep_drops_four_soldiers_at_its_first_cube_only_and_drive
   EXPECT_TRUE(jeep.driving());
 }
 
+TEST(Star_Jeep, a_star_jeep_without_drop_points_says_so_and_drops_nobody) {
+  BossLevel l(0);
+  eng::World& w = l.h.world();
+  l.director->characterSpawnpoint = nullptr;
+  Star_Jeep& driver = w.create("Star Jeep").addComponent<Star_Jeep>();
+  driver.scriptableObj = l.director->scriptableObj;
+  l.h.frames(1);
+  driver.JumpEnemy();
+  EXPECT_EQ(l.countKind(ScriptableObj::FootSoldier), 0);
+  EXPECT_EQ(boss_test::logCount("the star jeep has no drop point"), 1);
+}
+
 TEST(MiniTank, a_mini_tank_stops_at_a_Cube_for_its_soldiers_and_is_removed_at_a_cube) {
   BossLevel l(0);
   eng::World& w = l.h.world();
