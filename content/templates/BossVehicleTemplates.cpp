@@ -74,28 +74,28 @@ void defineVehicleTracker(World& world) {
   });
 }
 
-void fitDrivenBody(World& w, GameObject& o, const DrivenBody& spec) {
+void fitDrivenBody(World& w, GameObject& o, const DrivenBody& driven) {
   eng::Rigidbody& body = o.addComponent<eng::Rigidbody>();
-  body.setMass(spec.mass);
+  body.setMass(driven.mass);
   if (eng::BoxCollider* box = o.getComponent<eng::BoxCollider>()) {
     const Vec3 size = box->size();
-    box->setCenter({0, spec.clearance + size.y * 0.5f, 0});
+    box->setCenter({0, driven.clearance + size.y * 0.5f, 0});
   }
   Cart& cart = o.addComponent<Cart>();
-  cart.wheel_torque = spec.wheelTorque;
-  cart.brake_torque = spec.brakeTorque;
+  cart.wheel_torque = driven.wheelTorque;
+  cart.brake_torque = driven.brakeTorque;
   cart.isAICart = true;
   // Front left, front right, rear left, rear right: the front two steer.
-  const float hang = spec.wheelRadius + kSuspension;
-  for (Vec3 at : {Vec3(-spec.halfTrack, hang, spec.halfWheelbase), Vec3(spec.halfTrack, hang, spec.halfWheelbase),
-                  Vec3(-spec.halfTrack, hang, -spec.halfWheelbase), Vec3(spec.halfTrack, hang, -spec.halfWheelbase)}) {
+  const float hang = driven.wheelRadius + kSuspension;
+  for (Vec3 at : {Vec3(-driven.halfTrack, hang, driven.halfWheelbase), Vec3(driven.halfTrack, hang, driven.halfWheelbase),
+                  Vec3(-driven.halfTrack, hang, -driven.halfWheelbase), Vec3(driven.halfTrack, hang, -driven.halfWheelbase)}) {
     GameObject& wheelObject = w.create("Wheel", &o.transform());
     wheelObject.transform().setLocalPosition(at);
     eng::WheelCollider& wheel = wheelObject.addComponent<eng::WheelCollider>();
-    wheel.radius = spec.wheelRadius;
+    wheel.radius = driven.wheelRadius;
     wheel.suspensionDistance = kSuspension;
     // Stiff enough that the body settles a few centimetres, whatever it weighs.
-    wheel.suspensionSpring.spring = spec.mass * 9.81f / 4.0f / kSag;
+    wheel.suspensionSpring.spring = driven.mass * 9.81f / 4.0f / kSag;
     wheel.suspensionSpring.damper = wheel.suspensionSpring.spring * 0.13f;
     cart.wheels.emplace_back(&wheel);
     GameObject& mesh = w.create("Wheel Mesh", &o.transform());
@@ -111,7 +111,7 @@ void fitDrivenBody(World& w, GameObject& o, const DrivenBody& spec) {
     bar.body = &body;
     bar.wheelL = cart.wheels[axle * 2];
     bar.wheelR = cart.wheels[axle * 2 + 1];
-    bar.antiRollVal = spec.mass * 5.0f;
+    bar.antiRollVal = driven.mass * 5.0f;
   }
 }
 
