@@ -1,4 +1,5 @@
 #include "content/templates/BossTemplates.h"
+#include "content/templates/BossVehicleTemplates.h"
 
 #include <fmt/format.h>
 
@@ -84,6 +85,7 @@ std::shared_ptr<const ScriptableObj> defineBossTemplates(World& world) {
   table->name = "Boss Enemies";
   table->description = "The enemy templates of the boss waves, by kind.";
   table->aiVehicles.assign(ScriptableObj::kKinds, std::string());
+  table->aiVehicles[ScriptableObj::TroopTruck] = kTroopTruck;
   table->aiVehicles[ScriptableObj::FootSoldier] = kBossSoldierTemplate;
   table->aiVehicles[ScriptableObj::RocketSoldier] = kBossRocketSoldierTemplate;
   table->aiVehicles[ScriptableObj::Paratrooper] = kBossParatrooperTemplate;

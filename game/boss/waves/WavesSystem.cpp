@@ -14,6 +14,9 @@
 #include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/flow/LevelSelection.h"
 #include "game/boss/soldiers/AiControllor.h"
+#include "game/boss/vehicles/AIController2.h"
+#include "game/boss/vehicles/Circuit.h"
+#include "game/boss/vehicles/Jeep.h"
 
 namespace {
 
@@ -195,26 +198,64 @@ void WavesSystem::heliFireSpawn() {
   o->setActive(true);
 }
 
+namespace {
+
+/// The circuit a route object carries (on it or below it), or null.
+Circuit* circuitOf(const std::vector<eng::Handle<eng::Transform>>& paths) {
+  const eng::Transform* route = first(paths);
+  if (!route) return nullptr;
+  if (Circuit* c = route->gameObject().getComponent<Circuit>()) return c;
+  return route->gameObject().getComponentInChildren<Circuit>(true);
+}
+
+/// A new vehicle drives the route of its kind; without one it keeps the
+/// route of its template, and the scene is told.
+void driveRoute(eng::GameObject& vehicle, const std::vector<eng::Handle<eng::Transform>>& paths, const char* kind) {
+  AIController2* driver = vehicle.getComponent<AIController2>();
+  if (!driver) return;
+  if (Circuit* route = circuitOf(paths))
+    driver->circuit = route;
+  else
+    eng::Log::warning(std::string("the wave director has no ") + kind + " route");
+}
+
+}  // namespace
+
 void WavesSystem::vehiclespawnjeep() {
   const eng::Transform* at = first(jeepSpawnPoints);
-  if (!at) return;
-  if (eng::GameObject* o = spawnKind(ScriptableObj::ArmedJeep, at->position(), at->rotation()))
-    if (JeepShot* jeep = o->getComponent<JeepShot>()) jeep->crosshair = Redcrosshair;
+  if (!at) {
+    eng::Log::error("the wave director has no jeep spawn point");
+    return;
+  }
+  eng::GameObject* o = spawnKind(ScriptableObj::ArmedJeep, at->position(), at->rotation());
+  if (!o) return;
+  driveRoute(*o, jeepPaths, "jeep");
+  if (JeepShot* jeep = o->getComponent<JeepShot>(); jeep && Redcrosshair) jeep->crosshair = Redcrosshair;
 }
 
 void WavesSystem::tankSpawn() {
   const eng::Transform* at = first(tankSpawnPoints);
-  if (!at) return;
-  if (eng::GameObject* o = spawnKind(ScriptableObj::Tank, at->position(), at->rotation()))
-    if (Level_4Tank* tank = o->getComponent<Level_4Tank>()) tank->crosshair = Redcrosshair;
+  if (!at) {
+    eng::Log::error("the wave director has no tank spawn point");
+    return;
+  }
+  eng::GameObject* o = spawnKind(ScriptableObj::Tank, at->position(), at->rotation());
+  if (!o) return;
+  driveRoute(*o, tankPaths, "tank");
+  if (Level_4Tank* tank = o->getComponent<Level_4Tank>(); tank && Redcrosshair) tank->crosshair = Redcrosshair;
 }
 
 void WavesSystem::truckSpawn() {
   const eng::Transform* at = first(truckSpawnPoints);
-  if (!at) return;
-  if (eng::GameObject* o = spawnKind(ScriptableObj::TroopTruck, at->position(), at->rotation()))
-    if (VelmontShooting::DamageManager* truck = o->getComponent<VelmontShooting::DamageManager>())
-      truck->crosshair = Redcrosshair;
+  if (!at) {
+    eng::Log::error("the wave director has no truck spawn point");
+    return;
+  }
+  eng::GameObject* o = spawnKind(ScriptableObj::TroopTruck, at->position(), at->rotation());
+  if (!o) return;
+  driveRoute(*o, truckPaths, "truck");
+  if (JeepShot1* truck = o->getComponent<JeepShot1>(); truck && Redcrosshair) truck->crosshair = Redcrosshair;
+  if (Jeep* driver = o->getComponent<Jeep>(); driver && box) driver->Box = box;
 }
 
 // --- the drop and the unload ------------------------------------------------------------
