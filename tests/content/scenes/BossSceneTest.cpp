@@ -1,0 +1,93 @@
+// The boss scene as content builds it: the wave soldiers' gun firing its
+// bursts at the player's station, and the world's gravity that an open
+// canopy slows coming back to its default when the scene unloads.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "content/Content.h"
+#include "content/scenes/KernelTestScene.h"
+#include "content/templates/BossTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "game/boss/flow/BossModeOrganizer.h"
+#include "game/boss/paratroopers/ParachuteController.h"
+#include "game/boss/player/Health.h"
+#include "game/boss/soldiers/AiControllor.h"
+#include "game/boss/weapons/VelmontWeaponSystem.h"
+#include "game/core/Autoplay.h"
+#include "tests/game/level/hub/LevelStatics.h"
+#include "tests/support/SimHarness.h"
+
+namespace {
+
+struct BossGame {
+  eng::test::SimHarness h;
+  BossGame() {
+    level_test::resetLevelStatics();
+    content::registerAll(h.world());
+    LevelSelectionHandlerV2::levelSelected = 5;
+    h.world().loadScene("Map_v2_ Boss Level");
+    h.frames(1);
+  }
+  ~BossGame() {
+    level_test::resetLevelStatics();
+    autoplay::clearModes();
+  }
+};
+
+TEST(BossScene, the_first_squad_fires_bursts_of_rifle_rounds_at_the_station_and_hurts_it) {
+  BossGame g;
+  eng::World& w = g.h.world();
+  const BossModeOrganizer* organizer = BossModeOrganizer::instance.get();
+  ASSERT_NE(organizer, nullptr);
+  const auto* health = dynamic_cast<const Health*>(organizer->playerHealth.get());
+  ASSERT_NE(health, nullptr);
+  // Frame times at which new rounds left, and the soldiers' guns.
+  std::vector<float> shots;
+  std::vector<eng::Handle<eng::GameObject>> seen;
+  bool rifles = false;
+  for (int frame = 0; frame < 60 * 30 && shots.size() < 8; ++frame) {
+    g.h.frames(1);
+    for (const AiControllor* soldier : w.findObjectsOfType<AiControllor>())
+      rifles = rifles || dynamic_cast<const VelmontShooting::WeaponSystem*>(soldier->Weapon.get());
+    bool fresh = false;
+    for (const eng::Transform* t : w.findObjectsOfType<eng::Transform>()) {
+      if (t->gameObject().name != content::kBossSoldierRound) continue;
+      const eng::Handle<eng::GameObject> round(&t->gameObject());
+      if (std::find(seen.begin(), seen.end(), round) != seen.end()) continue;
+      seen.push_back(round);
+      fresh = true;
+    }
+    if (fresh) shots.push_back(eng::Time::time());
+  }
+  EXPECT_TRUE(rifles) << "the soldiers carry the enemy gun";
+  ASSERT_GE(shots.size(), 2u) << "the squad fired no rounds";
+  // Rounds of one burst leave on consecutive frames.
+  bool burst = false;
+  for (size_t i = 1; i < shots.size(); ++i) burst = burst || shots[i] - shots[i - 1] < 1.5f / 60.0f;
+  EXPECT_TRUE(burst);
+  g.h.seconds(5.0);
+  EXPECT_LT(health->PlayerHealth, 1500.0f) << "the rounds hurt the player";
+}
+
+TEST(BossScene, the_gravity_an_open_canopy_sets_is_back_to_its_default_once_the_scene_unloads) {
+  BossGame g;
+  eng::World& w = g.h.world();
+  eng::GameObject* para = w.instantiate(content::kBossParatrooperTemplate, {0, 60, 30}, eng::kIdentity);
+  ASSERT_NE(para, nullptr);
+  para->setActive(true);
+  g.h.seconds(1.5);
+  ASSERT_TRUE(para->getComponentInChildren<ParachuteController>()->opened);
+  EXPECT_EQ(eng::Physics::gravity(), eng::Vec3(0, -3.5f, 0));
+  w.loadScene(content::kKernelTestScene);
+  g.h.frames(2);
+  EXPECT_EQ(eng::Physics::gravity(), eng::Physics::kDefaultGravity);
+}
+
+}  // namespace
