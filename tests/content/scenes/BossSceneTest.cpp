@@ -76,6 +76,33 @@ TEST(BossScene, the_first_squad_fires_bursts_of_rifle_rounds_at_the_station_and_
   EXPECT_LT(health->PlayerHealth, 1500.0f) << "the rounds hurt the player";
 }
 
+TEST(BossScene, the_organiser_s_drop_aircraft_flies_the_scene_s_path_and_drops_six_over_its_drop_waypoint) {
+  BossGame g;
+  eng::World& w = g.h.world();
+  BossModeOrganizer* organizer = BossModeOrganizer::instance.get();
+  ASSERT_NE(organizer, nullptr);
+  const auto paratroopers = [&w] {
+    std::vector<const eng::GameObject*> out;
+    for (const AiControllor* soldier : w.findObjectsOfType<AiControllor>())
+      if (soldier->gameObject().name == content::kBossParatrooperTemplate) out.push_back(&soldier->gameObject());
+    return out;
+  };
+  eng::Transform& at = w.create("Somewhere").transform();
+  // Two copies, made one after the other, both fly the one path of the scene.
+  organizer->generateParashootDropAircraft(&at);
+  g.h.seconds(1.0);
+  organizer->generateParashootDropAircraft(&at);
+  g.h.seconds(0.5);
+  EXPECT_EQ(paratroopers().size(), 0u) << "nothing is dropped before the drop waypoint";
+  g.h.seconds(3.7);
+  const std::vector<const eng::GameObject*> dropped = paratroopers();
+  ASSERT_EQ(dropped.size(), 12u);
+  // Over the middle of the field, drifting apart as they come down.
+  for (const eng::GameObject* o : dropped) EXPECT_NEAR(o->transform().position().z, 28.0f, 12.0f);
+  g.h.seconds(10.0);
+  EXPECT_EQ(w.find(content::kDropAircraftTemplate), nullptr) << "the aircraft leaves after its flight";
+}
+
 TEST(BossScene, the_gravity_an_open_canopy_sets_is_back_to_its_default_once_the_scene_unloads) {
   BossGame g;
   eng::World& w = g.h.world();

@@ -93,6 +93,12 @@ TEST(parashot_Enemy_Aircraft, one_drop_yields_six_paratroopers_a_fifth_of_a_seco
     EXPECT_EQ(soldier->Player.get(), &d.aim);
     EXPECT_EQ(soldier->crosshair.get(), &d.crosshair);
   }
+  // A second drop started while another runs drops six more beside it.
+  plane.EnableAiVehical();
+  d.h.seconds(0.5);
+  plane.EnableAiVehical();
+  d.h.seconds(2.0);
+  EXPECT_EQ(d.troopers(), 18);
 }
 
 TEST(parashot_Enemy_Aircraft, its_path_events_drop_only_from_the_aircraft_of_their_name) {
