@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -232,6 +233,21 @@ TEST(ParachuteController, a_second_drop_changes_nothing) {
   const eng::Handle<eng::GameObject> gone(&r.canopy->gameObject());
   r.h.seconds(3.1);
   EXPECT_FALSE(gone);
+}
+
+TEST(DemoController, the_rig_drifts_to_one_side_a_third_of_a_second_after_the_jump_unless_told_not_to) {
+  for (bool drift : {true, false}) {
+    Rig r;
+    r.rig->randomInitPosition = drift;
+    r.h.frames(1);
+    EXPECT_EQ(r.canopy->transform().parent(), &r.body.transform());
+    r.h.seconds(0.25);
+    EXPECT_NEAR(r.fall->velocity().x, 0.0f, 1e-3f) << "not before 0.3 s";
+    r.h.seconds(0.15);
+    // One physics step of the push, whatever the body's mass.
+    const float push = DemoController::kDriftAcceleration * eng::Time::fixedDeltaTime();
+    EXPECT_NEAR(std::abs(r.fall->velocity().x), drift ? push : 0.0f, 0.05f) << (drift ? "drifting" : "told not to");
+  }
 }
 
 TEST(ParachuteController, a_canopy_whose_root_has_no_body_does_not_open) {
