@@ -1,5 +1,5 @@
-// The wave soldiers of boss mode (foot, rocket, paratrooper) and the drop
-// aircraft.
+// The wave soldiers of boss mode (foot, rocket, and the paratrooper on its
+// parachute rig) with their gun, and the rifle round it fires.
 #include <memory>
 #include <string>
 
@@ -8,19 +8,19 @@
 #include "content/templates/BossTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Cloth.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/HudNavigation.h"
+#include "game/boss/paratroopers/Character.h"
+#include "game/boss/paratroopers/DemoController.h"
+#include "game/boss/paratroopers/ParachuteController.h"
 #include "game/boss/soldiers/AiControllor.h"
 #include "game/boss/soldiers/AnimationManager.h"
 #include "game/boss/weapons/TankBulletMover.h"
 #include "game/boss/weapons/TankDamage.h"
 #include "game/boss/weapons/TankWeaponLauncher.h"
 #include "game/boss/weapons/VelmontWeaponSystem.h"
-#include "engine/physics/Cloth.h"
-#include "engine/physics/Layers.h"
-#include "game/boss/paratroopers/Character.h"
-#include "game/boss/paratroopers/DemoController.h"
-#include "game/boss/paratroopers/ParachuteController.h"
 
 namespace content {
 namespace {
@@ -96,7 +96,7 @@ GameObject& soldier(World& w, const char* name, const BossTuning& t, bool rocket
   gun.IgnoreTag = {"Enemy"};
   if (rocket) {
     gun.bazookaMan = true;
-    eng::GameObject& tube = w.create("Bazooka", &gunModel.transform());
+    GameObject& tube = w.create("Bazooka", &gunModel.transform());
     ows::TankWeaponLauncher& launcher = tube.addComponent<ows::TankWeaponLauncher>();
     launcher.OnActive = true;
     launcher.Owner = &o;

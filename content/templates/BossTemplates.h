@@ -1,8 +1,10 @@
 #pragma once
 // The boss level's enemy templates and its enemy template table: the wave
 // soldiers (foot, rocket, paratrooper), the vehicles and helicopters the
-// waves send, the surprise helicopter and the drop aircraft, tuned from
-// content/data/boss_enemies.json (checked when it loads).
+// waves send and the surprise helicopter, tuned from
+// content/data/boss_enemies.json (checked when it loads). The drop aircraft
+// is made by the boss scene for its own flight path (content/scenes/
+// BossAircraft.h), under the name kDropAircraftTemplate.
 
 #include <memory>
 #include <string>
