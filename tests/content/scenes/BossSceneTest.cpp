@@ -14,7 +14,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/paratroopers/ParachuteController.h"
 #include "game/boss/player/Health.h"
@@ -103,15 +105,24 @@ TEST(BossScene, the_organiser_s_drop_aircraft_flies_the_scene_s_path_and_drops_s
   EXPECT_EQ(w.find(content::kDropAircraftTemplate), nullptr) << "the aircraft leaves after its flight";
 }
 
-TEST(BossScene, the_gravity_an_open_canopy_sets_is_back_to_its_default_once_the_scene_unloads) {
+TEST(BossScene, a_paratrooper_lands_on_its_canopy_and_the_gravity_it_set_is_back_to_its_default_once_the_scene_unloads) {
   BossGame g;
   eng::World& w = g.h.world();
-  eng::GameObject* para = w.instantiate(content::kBossParatrooperTemplate, {0, 60, 30}, eng::kIdentity);
+  eng::GameObject* para = w.instantiate(content::kBossParatrooperTemplate, {0, 30, 30}, eng::kIdentity);
   ASSERT_NE(para, nullptr);
   para->setActive(true);
+  const AiControllor* soldier = para->getComponent<AiControllor>();
+  const ParachuteController* canopy = para->getComponentInChildren<ParachuteController>();
+  ASSERT_NE(canopy, nullptr);
   g.h.seconds(1.5);
-  ASSERT_TRUE(para->getComponentInChildren<ParachuteController>()->opened);
+  ASSERT_TRUE(canopy->opened);
   EXPECT_EQ(eng::Physics::gravity(), eng::Vec3(0, -3.5f, 0));
+  EXPECT_TRUE(soldier->isParashotEnemy) << "still in the air";
+  g.h.seconds(8.0);
+  EXPECT_FALSE(soldier->isParashotEnemy) << "landed on the ground";
+  EXPECT_TRUE(para->getComponent<eng::Rigidbody>()->isKinematic());
+  EXPECT_TRUE(para->getComponent<eng::NavMeshAgent>()->enabled());
+  EXPECT_EQ(para->getComponentInChildren<ParachuteController>(true), nullptr) << "the canopy was cut loose and removed";
   w.loadScene(content::kKernelTestScene);
   g.h.frames(2);
   EXPECT_EQ(eng::Physics::gravity(), eng::Physics::kDefaultGravity);
