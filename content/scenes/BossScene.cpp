@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/BossAircraft.h"
 #include "content/scenes/BossRoutes.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/BossGunTemplate.h"
@@ -203,6 +204,7 @@ void build(World& world, bool testMode) {
   director.Waves3 = banners[2];
   director.Redcrosshair = &crosshair;
   if (aimPoint) director.player = aimPoint;
+  addBossDropAircraft(world, enemies, aimPoint, &crosshair);
   director.characterSpawnpoint = &place(world, pointsOf(map, "squadSpawn").front());
   director.AirCraftParashootDropSpawnPoints = placeAll(world, map, "dropPoints");
   director.jeepSpawnPoints = placeAll(world, map, "jeepSpawns");
