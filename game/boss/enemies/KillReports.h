@@ -10,6 +10,7 @@
 
 namespace eng {
 class GameObject;
+class Transform;
 class World;
 }  // namespace eng
 
@@ -22,6 +23,14 @@ class WaveDirector : public eng::Behaviour {
   virtual void RemovedEnemy() = 0;
   /// A tank's death hands its hit marker to the directors it reports to.
   virtual void takeRedcrosshair(eng::GameObject* /*marker*/) {}
+
+  // What a soldier-dropping helicopter takes from the fixed wave script
+  // WavesSystem3 when it is made: the script's player aim point (`Player`)
+  // and its hit marker (`Redcrosshair`). A script overrides these to hand
+  // them out; the defaults hand out none. (A helicopter's drop reaches a
+  // script through its named method "abc", which takes the drop point.)
+  virtual eng::Transform* playerTransform() const { return nullptr; }
+  virtual eng::GameObject* hitMarker() const { return nullptr; }
 };
 
 namespace kill_reports {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Slider.h"
 #include "game/boss/enemies/KillReports.h"
 #include "game/boss/enemies/TargetSteps.h"
 
@@ -89,6 +90,10 @@ void Tankfromheli::Death() {
   kill_reports::report(world(), {"WavesSystem3", "WavesSystem1", kill_reports::kLive, "WavesSystem6"}, enemiesContain);
   for (const char* name : directors)
     if (WaveDirector* d = kill_reports::find(world(), name)) d->takeRedcrosshair(crosshair.get());
+}
+
+void Boss_Level_3::update() {
+  if (eng::Slider* bar = healthBar.get()) bar->setValue(static_cast<float>(health));
 }
 
 void Boss_Level_3::DamageReaction() {

@@ -116,9 +116,10 @@ TEST(TargetDeath, a_carrier_that_dropped_its_soldiers_reports_none_and_one_that_
   MiniTank& emptied = r.h.world().create("Mini Tank").addComponent<MiniTank>();
   emptied.enemiesDrop = true;
   Helli_With_Enemies& early = r.h.world().create("Heli").addComponent<Helli_With_Enemies>();
-  early.canbeDestroyedNow = false;
   emptied.health = early.health = 0;
   r.h.frames(1);
+  // Hovering at its drop (its start leaves it destroyable).
+  early.canbeDestroyedNow = false;
   emptied.ApplyDamage();
   early.ApplyDamage();
   EXPECT_TRUE(emptied.hasDied());
