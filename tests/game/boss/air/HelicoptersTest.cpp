@@ -20,6 +20,12 @@
 #include "game/boss/air/BigHelliCameOut.h"
 #include "game/boss/air/Heli_Control.h"
 #include "game/boss/air/Tankdrop.h"
+#include "engine/anim/Animator.h"
+#include "game/boss/vehicles/AIController2.h"
+#include "game/boss/vehicles/Cart.h"
+#include "game/boss/air/Unable.h"
+#include "game/boss/flow/AudioManagerBossMode.h"
+#include "engine/audio/AudioSystem.h"
 #include "game/boss/enemies/HeliTargets.h"
 #include "game/boss/props/SceneScripts.h"
 #include "tests/game/boss/BossFixture.h"
@@ -290,6 +296,89 @@ TEST(Tankdrop, slowed_by_HeliSlow_it_stays_at_12) {
   h.seconds(12.0);
   EXPECT_TRUE(f.mover->isMoving());
   EXPECT_FLOAT_EQ(f.mover->speed, 12.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Unable, the_jet_plays_its_fly_by_at_the_waypoint_it_names_and_is_gone_at_the_last) {
+  eng::test::SimHarness h;
+  eng::World& w = h.world();
+  eng::GameObject& table = w.create("Boss Sounds");
+  AudioManagerBossMode& sounds = table.addComponent<AudioManagerBossMode>();
+  for (int i = 0; i < 16; ++i) {
+    sounds.gameSFX.emplace_back("Effect " + std::to_string(i), 0.5f);
+    table.addComponent<eng::AudioSource>().playOnAwake = false;
+  }
+  boss_test::Flight f(w, boss_test::straightPath(w, 4), "Jet");
+  Unable& jet = f.heli->addComponent<Unable>();
+  f.mover->events(1).bind(jet, "HeliWayPoit", 2);  // laid for another waypoint
+  f.mover->events(2).bind(jet, "HeliWayPoit", 2);
+  f.mover->events(3).bind(jet, "unableGameObject");
+  eng::AudioSystem& audio = w.system<eng::AudioSystem>();
+  h.seconds(1.5);
+  EXPECT_EQ(audio.timesPlayed("Effect 15"), 0);
+  h.seconds(1.0);
+  EXPECT_EQ(audio.timesPlayed("Effect 15"), 1);
+  EXPECT_EQ(boss_test::countNamed(w, "Jet"), 1);
+  h.seconds(1.0);
+  EXPECT_EQ(boss_test::countNamed(w, "Jet"), 0);
+}
+
+TEST(HeliRooterRotater, turns_its_rotor_about_its_own_up_axis_at_its_speed) {
+  eng::test::SimHarness h;
+  eng::GameObject& heli = h.world().create("Heli");
+  heli.transform().setRotation(eng::math::euler(0.0f, 0.0f, 30.0f));
+  eng::GameObject& rotor = h.world().create("Rotor", &heli.transform());
+  rotor.addComponent<HeliRooterRotater>().speed = 90.0f;
+  h.frames(1);
+  const eng::Vec3 up = rotor.transform().up();
+  const eng::Quat start = rotor.transform().localRotation();
+  h.seconds(1.0);
+  EXPECT_NEAR(angleBetween(start, rotor.transform().localRotation()), 90.0f, 2.0f);
+  EXPECT_LT(eng::math::distance(up, rotor.transform().up()), 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BigHelliCameOut, waits_1_s_then_at_its_drop_opens_the_door_and_lets_its_vehicle_fall_and_drive) {
+  eng::test::SimHarness h;
+  eng::World& w = h.world();
+  boss_test::Flight f(w, boss_test::straightPath(w), "Big Helicopter");
+  f.mover->setEnabled(false);
+  BigHelliCameOut& heli = f.heli->addComponent<BigHelliCameOut>();
+  eng::Animator& door = w.create("Door", &f.heli->transform()).addComponent<eng::Animator>();
+  door.setEnabled(false);
+  heli.Door = &door;
+  eng::GameObject& truck = w.create("Truck", &f.heli->transform());
+  truck.transform().setLocalPosition({0, -3, 0});
+  truck.addComponent<eng::BoxCollider>().setSize({2, 2, 5});
+  eng::Rigidbody& body = truck.addComponent<eng::Rigidbody>();
+  body.setKinematic(true);
+  body.setUseGravity(false);
+  Cart& cart = truck.addComponent<Cart>();
+  cart.setEnabled(false);
+  AIController2& driver = truck.addComponent<AIController2>();
+  driver.setEnabled(false);
+  heli.PickupVehical = &truck;
+  f.mover->events(1).bind(heli, "HeliWayPoit", 1);
+  h.seconds(0.9);
+  EXPECT_FALSE(f.mover->enabled());
+  h.seconds(1.2);  // on at 1 s, at waypoint 1 a second later
+  ASSERT_EQ(f.mover->currentWaypoint(), 1);
+  EXPECT_FLOAT_EQ(f.mover->speed, 0.0f);
+  EXPECT_TRUE(door.enabled());
+  EXPECT_FALSE(body.isKinematic());
+  EXPECT_TRUE(body.useGravity());
+  EXPECT_TRUE(cart.enabled());
+  EXPECT_TRUE(driver.enabled());
+  const float height = truck.transform().position().y;
+  h.seconds(0.5);
+  EXPECT_LT(truck.transform().position().y, height - 0.5f);
+  EXPECT_EQ(truck.transform().parent(), nullptr) << "its driver takes it off the helicopter";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/boss/props/SceneScripts.h"
 #include "game/boss/props/ShipTimeDelay.h"
 #include "game/boss/soldiers/AiControllor.h"
+#include "game/devtools/waitAndDestroy.h"
 #include "tests/game/boss/BossFixture.h"
 #include "tests/support/SimHarness.h"
 
@@ -107,6 +108,22 @@ TEST(BarrierDistroy, breaks_at_the_hit_that_empties_its_health_leaving_its_piece
   barrier.ApplyDamage();
   EXPECT_EQ(barrier.health, 0);
   EXPECT_EQ(level.director->DeathCount, 0);
+}
+
+TEST(BoatEnemies, a_leaving_boat_hides_its_soldiers_and_starts_the_scene_s_remover) {
+  eng::test::SimHarness h;
+  eng::World& w = h.world();
+  eng::GameObject& remover = w.create("Boat Remover");
+  waitAndDestroy& timer = remover.addComponent<waitAndDestroy>();
+  timer.waitTime = 1.0f;
+  timer.setEnabled(false);
+  eng::GameObject& crew = w.create("Crew");
+  w.create("Boat").addComponent<BoatEnemies>().Enemies = &crew;
+  h.frames(1);
+  EXPECT_FALSE(crew.activeSelf());
+  EXPECT_TRUE(timer.enabled());
+  h.seconds(1.1);
+  EXPECT_EQ(boss_test::countNamed(w, "Boat Remover"), 0);
 }
 
 TEST(SceneScripts, detaching_makes_a_root_object_and_RemoveParant_destroys_the_former_parent) {
