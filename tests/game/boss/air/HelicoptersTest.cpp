@@ -298,9 +298,6 @@ TEST(Tankdrop, slowed_by_HeliSlow_it_stays_at_12) {
   EXPECT_FLOAT_EQ(f.mover->speed, 12.0f);
 }
 
-}  // namespace
-
-namespace {
 
 TEST(Unable, the_jet_plays_its_fly_by_at_the_waypoint_it_names_and_is_gone_at_the_last) {
   eng::test::SimHarness h;
@@ -340,9 +337,6 @@ TEST(HeliRooterRotater, turns_its_rotor_about_its_own_up_axis_at_its_speed) {
   EXPECT_LT(eng::math::distance(up, rotor.transform().up()), 1e-3f);
 }
 
-}  // namespace
-
-namespace {
 
 TEST(BigHelliCameOut, waits_1_s_then_at_its_drop_opens_the_door_and_lets_its_vehicle_fall_and_drive) {
   eng::test::SimHarness h;
@@ -379,6 +373,34 @@ TEST(BigHelliCameOut, waits_1_s_then_at_its_drop_opens_the_door_and_lets_its_veh
   h.seconds(0.5);
   EXPECT_LT(truck.transform().position().y, height - 0.5f);
   EXPECT_EQ(truck.transform().parent(), nullptr) << "its driver takes it off the helicopter";
+}
+
+
+TEST(Helli_With_Enemies, drops_through_each_fixed_wave_script_the_scene_holds_and_then_reports_no_kills) {
+  eng::test::SimHarness h;
+  eng::World& w = h.world();
+  std::vector<std::string> drops;
+  std::vector<CountingDirector*> directors;
+  // WavesSystem3, WavesSystem4 and WavesSystem6 are not in this scene.
+  for (const char* name : {"WavesSystem", "WavesSystem1", "WavesSystem5"}) {
+    CountingDirector& d = w.create(name).addComponent<CountingDirector>();
+    d.name = name;
+    d.method("abc", [&drops, name](const eng::Arg&) { drops.push_back(name); });
+    directors.push_back(&d);
+  }
+  Flight f(w, straightPath(w));
+  Helli_With_Enemies& heli = f.heli->addComponent<Helli_With_Enemies>();
+  heli.enemiesContain = 4;
+  f.mover->events(1).bind(heli, "HeliWayPoit", 1);
+  h.seconds(1.1);
+  EXPECT_EQ(drops, (std::vector<std::string>{"WavesSystem1", "WavesSystem5"}));
+  EXPECT_TRUE(heli.enemiesDrop);
+  EXPECT_EQ(heli.enemiesContain, 0);
+  h.seconds(10.0);
+  heli.health = 0;
+  heli.ApplyDamage();
+  ASSERT_TRUE(heli.hasDied());
+  for (const CountingDirector* d : directors) EXPECT_EQ(d->kills, 0) << d->name;
 }
 
 }  // namespace
