@@ -109,6 +109,11 @@ void read(const Json& doc, BossFlightsLoad& out, const std::string& file) {
     if (flights->find(f.name)) top.fail("flights", fmt::format("\"{}\" is listed twice", f.name));
     flights->flights.push_back(std::move(f));
   }
+  // Every flight a template or the scene flies must be there.
+  for (const char* name : {kDropHelicopterFlight, kFireHelicopterFlight, kHeliWithSoldiersFlight, kSurpriseFlight,
+                           kTruckHelicopterFlight, kTankHelicopterFlight, kAttackHelicopterFlight, kEnemyShipFlight,
+                           kJetFlight})
+    if (!flights->find(name)) top.fail("flights", fmt::format("has no flight \"{}\"", name));
   const Json& barrels = array(top, "barrels");
   for (size_t i = 0; i < barrels.size(); ++i) flights->barrels.push_back(readProp(entry(top, "barrels", i, barrels[i]), true));
   const Json& barriers = array(top, "barriers");

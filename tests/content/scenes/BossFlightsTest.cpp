@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "content/Content.h"
@@ -119,6 +121,15 @@ TEST(BossFlights, a_bad_flight_names_the_file_the_flight_and_the_field) {
           "points": [[0, 0, 0], [10, 0, 0]], "events": [{"waypoint": 1, "call": "HeliWayPoint"}]}]})",
       "flights.json");
   EXPECT_NE(unknown.error.find("call"), std::string::npos) << unknown.error;
+  // The shipped table with one flight left out.
+  std::ifstream in(std::string(QM_CONTENT_DIR) + "/data/boss_flights.json");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t at = text.find("\"name\": \"Jet\"");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 13, "\"name\": \"Jot\"");
+  const content::BossFlightsLoad missing = content::parseBossFlights(text, "boss_flights.json");
+  EXPECT_NE(missing.error.find("has no flight \"Jet\""), std::string::npos) << missing.error;
+  EXPECT_NE(content::loadBossFlights(std::string(QM_CONTENT_DIR) + "/data/boss_flights.json").flights, nullptr);
 }
 
 }  // namespace
