@@ -130,9 +130,10 @@ Helli_Parashot_Enemy::Helli_Parashot_Enemy() {
 
 void Helli_Parashot_Enemy::awake() {
   canbeDestroyedNow = true;
+  // A script that hands out no target or marker leaves what its spawner set.
   if (WaveDirector* fixed = kill_reports::find(world(), "WavesSystem3")) {
-    player = fixed->playerTransform();
-    crosshair = fixed->hitMarker();
+    if (eng::Transform* aim = fixed->playerTransform()) player = aim;
+    if (eng::GameObject* marker = fixed->hitMarker()) crosshair = marker;
   }
   if (WavesSystem* live = liveDirector(world())) player = live->player;
   registerHeliSound();

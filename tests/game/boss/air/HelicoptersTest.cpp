@@ -196,6 +196,40 @@ TEST(Helli_Parashot_Enemy, takes_its_target_from_the_live_director_and_leaves_th
   EXPECT_EQ(level.organizer->heliFireAudioSource.get(), nullptr);
 }
 
+/// WavesSystem3 as the drop helicopter sees it: its player and its marker.
+class FixedScript3 : public CountingDirector {
+ public:
+  eng::Transform* aim = nullptr;
+  eng::GameObject* marker = nullptr;
+  eng::Transform* playerTransform() const override { return aim; }
+  eng::GameObject* hitMarker() const override { return marker; }
+};
+
+TEST(Helli_Parashot_Enemy, in_a_scene_with_WavesSystem3_it_takes_that_script_s_player_and_hit_marker) {
+  eng::test::SimHarness h;
+  eng::World& w = h.world();
+  FixedScript3& script = w.create("WavesSystem3").addComponent<FixedScript3>();
+  script.name = "WavesSystem3";
+  script.aim = &w.create("Script Player").transform();
+  script.marker = &w.create("Script Marker");
+  eng::GameObject& spawnerMarker = w.create("Spawner Marker");
+  eng::GameObject& a = w.create("Drop Helicopter");
+  Helli_Parashot_Enemy& taken = a.addComponent<Helli_Parashot_Enemy>();
+  h.frames(1);
+  EXPECT_EQ(taken.player.get(), script.aim);
+  EXPECT_EQ(taken.crosshair.get(), script.marker);
+  // A script that hands out none leaves what the spawner set.
+  script.aim = nullptr;
+  script.marker = nullptr;
+  eng::GameObject& b = w.create("Drop Helicopter");
+  b.setActive(false);
+  Helli_Parashot_Enemy& kept = b.addComponent<Helli_Parashot_Enemy>();
+  kept.crosshair = &spawnerMarker;
+  b.setActive(true);
+  h.frames(1);
+  EXPECT_EQ(kept.crosshair.get(), &spawnerMarker);
+}
+
 TEST(Helli_Fire, destroyed_mid_flight_it_stops_on_its_path_falls_spins_and_turns_half_round_in_1_s) {
   BossLevel level(0);
   eng::World& w = level.h.world();
