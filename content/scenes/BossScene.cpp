@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/scenes/BossAircraft.h"
+#include "content/scenes/BossFlights.h"
 #include "content/scenes/BossRoutes.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/BossGunTemplate.h"
@@ -211,6 +212,7 @@ void build(World& world, bool testMode) {
   director.tankSpawnPoints = placeAll(world, map, "tankSpawns");
   director.truckSpawnPoints = placeAll(world, map, "truckSpawns");
   placeBossRoutes(world, director);
+  placeBossFlights(world, director, setUps);
 }
 
 }  // namespace

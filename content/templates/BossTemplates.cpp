@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "content/templates/BossAirTemplates.h"
+
 #include "engine/core/World.h"
 #include "engine/data/DataRecord.h"
 #include "game/boss/waves/ScriptableObj.h"
@@ -100,6 +102,8 @@ std::shared_ptr<const ScriptableObj> defineBossTemplates(World& world) {
   table->aiVehicles[ScriptableObj::MiniTank] = kMiniTank;
   table->aiVehicles[ScriptableObj::StarJeep] = kStarJeep;
   table->aiVehicles[ScriptableObj::HelicopterWithSoldiers] = kHeliWithSoldiers;
+  table->aiVehicles[ScriptableObj::BossShip] = kBossShip;
+  table->aiVehicles[ScriptableObj::TruckHelicopter] = kTruckHelicopter;
   if (!world.hasTemplate(kBossSoldierTemplate)) {
     const BossTuningLoad load = loadBossTuning(std::string(QM_CONTENT_DIR) + "/data/boss_enemies.json");
     if (!load.tuning) throw std::runtime_error(load.error);

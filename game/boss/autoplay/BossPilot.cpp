@@ -163,7 +163,8 @@ void BossPilot::afterFrame(eng::World& world) {
   }
 }
 
-const VelmontShooting::DamageManager* BossPilot::nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask) {
+const VelmontShooting::DamageManager* BossPilot::nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask,
+                                                                 eng::Vec3* seenPart) {
   const VelmontShooting::DamageManager* seen = nullptr;
   float seenDistance = std::numeric_limits<float>::max();
   for (const VelmontShooting::DamageManager* t : world.findObjectsOfType<VelmontShooting::DamageManager>()) {
@@ -182,6 +183,7 @@ const VelmontShooting::DamageManager* BossPilot::nearestInSight(eng::World& worl
           targetOf(*hit.collider) == t) {
         seenDistance = d;
         seen = t;
+        if (seenPart) *seenPart = part;
         break;
       }
     }
@@ -210,13 +212,13 @@ void BossPilot::manStation(eng::World& world, eng::TouchControls& touch, PlayerW
   const eng::Vec3 eye = camera->transform().position();
   // The station's own aim point is on layer 8, its rounds on "Ignore Raycast".
   const eng::LayerMask mask = eng::kDefaultRaycastLayers.without(8);
-  const VelmontShooting::DamageManager* seen = nearestInSight(world, eye, mask);
+  eng::Vec3 seenPart(0);
+  const VelmontShooting::DamageManager* seen = nearestInSight(world, eye, mask, &seenPart);
   bool onTarget = false;
   if (seen) {
-    // The station's rounds fly straight: it aims at the middle of the body.
-    const eng::Collider* body = seen->getComponent<eng::Collider>();
-    const eng::Vec3 middle = body ? body->bounds().center : seen->transform().position();
-    const eng::Vec2 want = yawPitch(middle - eye);
+    // The station's rounds fly straight: it aims at the part of the body in
+    // sight (over the cover a soldier crouches behind, that is its chest).
+    const eng::Vec2 want = yawPitch(seenPart - eye);
     const eng::Vec2 have = yawPitch(camera->transform().forward());
     onTarget = std::abs(eng::math::deltaAngle(have.x, want.x)) < kFireCone * 2 &&
                std::abs(want.y - have.y) < kFireCone * 2;

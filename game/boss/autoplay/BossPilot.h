@@ -41,7 +41,10 @@ class BossPilot : public autoplay::Pilot {
   /// "Firebullet" holds its gun and launcher, "RocketFire" fires a rocket at
   /// a vehicle.
   void manStation(eng::World& world, eng::TouchControls& touch, PlayerWapon& station);
-  static const VelmontShooting::DamageManager* nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask);
+  /// The nearest live target with some part in sight, and (when asked) the
+  /// part that is in sight.
+  static const VelmontShooting::DamageManager* nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask,
+                                                              eng::Vec3* seenPart = nullptr);
   void hold(eng::TouchControls& touch, bool on);
   void releaseAll(eng::TouchControls& touch);
 

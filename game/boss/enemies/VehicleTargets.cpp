@@ -319,6 +319,10 @@ void tankmovement::Death() {
 
 // --- the boss vehicle ----------------------------------------------------------------
 
+void Boss_Level_3::update() {
+  if (eng::Slider* bar = healthBar.get()) bar->setValue(static_cast<float>(health));
+}
+
 void Boss_Level_3::DamageReaction() {
   if (!steppedHit(*this, 1, damageStep1)) Death();
 }

@@ -183,6 +183,9 @@ class Boss_Level_3 : public VelmontShooting::DamageManager {
   bool isDied = false;
   int enemiesContain = 1;
   eng::Handle<eng::GameObject> damageStep1, damageStep2, jeep;
+  /// Shows its health each frame.
+  eng::Handle<eng::Slider> healthBar;
+  void update() override;
   void DamageReaction() override;
   void Death() override;
   bool hasDied() const override { return isDied; }

@@ -8,6 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/SplineMover.h"
+#include "engine/render/SplinePath.h"
 #include "engine/ui/Text.h"
 #include "game/boss/enemies/HeliTargets.h"
 #include "game/boss/enemies/VehicleTargets.h"
@@ -36,6 +38,17 @@ eng::Transform* first(const std::vector<eng::Handle<eng::Transform>>& points) {
 
 void show(const eng::Handle<eng::GameObject>& o) {
   if (eng::GameObject* g = o.get()) g->setActive(true);
+}
+
+/// A new helicopter flies the spline path on `pathObject`.
+void flyPath(eng::GameObject& heli, const eng::Transform* pathObject) {
+  eng::SplineMover* mover = heli.getComponentInChildren<eng::SplineMover>(true);
+  eng::SplinePath* path = pathObject ? pathObject->gameObject().getComponent<eng::SplinePath>() : nullptr;
+  if (!mover || !path) {
+    eng::Log::warning("helicopter '" + heli.name + "' has no path to fly");
+    return;
+  }
+  mover->setPath(path);
 }
 
 eng::Transform* transformArg(const eng::Arg& a) {
@@ -180,8 +193,10 @@ void WavesSystem::heliSpawn() {
     eng::Log::error("the boss enemy table has no drop helicopter");
     return;
   }
+  flyPath(*o, first(parashootHeliPaths));
   if (Helli_Parashot_Enemy* heli = o->getComponent<Helli_Parashot_Enemy>()) {
     heli->setEnabled(true);
+    heli->player = player;
     heli->crosshair = Redcrosshair;
   }
   o->setActive(true);
@@ -194,6 +209,7 @@ void WavesSystem::heliFireSpawn() {
     eng::Log::error("the boss enemy table has no fire helicopter");
     return;
   }
+  flyPath(*o, first(fireHeliPaths));
   if (Helli_Fire* heli = o->getComponent<Helli_Fire>()) heli->crosshair = Redcrosshair;
   o->setActive(true);
 }

@@ -140,6 +140,8 @@ TEST(TargetDeath, a_carrier_that_dropped_its_soldiers_reports_none_and_one_that_
   truck.canbeDestroyedNow = false;
   emptied.health = early.health = truck.health = 0;
   r.h.frames(1);
+  // Hovering at its drop (its start leaves it destroyable).
+  early.canbeDestroyedNow = false;
   emptied.ApplyDamage();
   early.ApplyDamage();
   truck.ApplyDamage();
