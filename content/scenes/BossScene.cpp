@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/BossFixedWaves.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/BossGunTemplate.h"
 #include "content/templates/BossTemplates.h"
@@ -207,6 +208,7 @@ void build(World& world, bool testMode) {
   director.jeepSpawnPoints = placeAll(world, map, "jeepSpawns");
   director.tankSpawnPoints = placeAll(world, map, "tankSpawns");
   director.truckSpawnPoints = placeAll(world, map, "truckSpawns");
+  addBossFixedWaves(world, manager, organizer, director);
 }
 
 }  // namespace

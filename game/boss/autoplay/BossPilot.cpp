@@ -18,6 +18,7 @@
 #include "game/boss/player/MyCamera.h"
 #include "game/boss/player/PlayerWapon.h"
 #include "game/boss/soldiers/AiControllor.h"
+#include "game/boss/waves/FixedWaveScript.h"
 #include "game/boss/waves/WavesSystem.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/player/body/FPSPlayer.h"
@@ -111,28 +112,7 @@ void BossPilot::afterFrame(eng::World& world) {
   // The nearest target with some part of its body in sight: its aim point
   // (which may lie behind low cover: the kicked shot climbs over it), its
   // middle or its upper body.
-  const VelmontShooting::DamageManager* seen = nullptr;
-  float seenDistance = std::numeric_limits<float>::max();
-  for (const VelmontShooting::DamageManager* t : world.findObjectsOfType<VelmontShooting::DamageManager>()) {
-    if (!alive(*t)) continue;
-    const eng::Vec3 at = aimPoint(*t, eye);
-    const float d = eng::math::distance(eye, at);
-    if (d >= seenDistance) continue;
-    const eng::Collider* c = t->getComponent<eng::Collider>();
-    const eng::Vec3 middle = c ? c->bounds().center : at;
-    const eng::Vec3 upper = c ? middle + eng::Vec3(0, c->bounds().extents.y * 0.6f, 0) : at;
-    for (const eng::Vec3 part : {at, middle, upper}) {
-      eng::RaycastHit hit;
-      const float reach = eng::math::distance(eye, part) + 2.0f;
-      if (eng::Physics::raycast(eye, eng::math::normalized(part - eye), hit, reach, mask,
-                                eng::QueryTriggerInteraction::Ignore) &&
-          targetOf(*hit.collider) == t) {
-        seenDistance = d;
-        seen = t;
-        break;
-      }
-    }
-  }
+  const VelmontShooting::DamageManager* seen = nearestInSight(world, eye, mask).target;
 
   bool onTarget = false;
   if (seen) {
@@ -163,8 +143,8 @@ void BossPilot::afterFrame(eng::World& world) {
   }
 }
 
-const VelmontShooting::DamageManager* BossPilot::nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask) {
-  const VelmontShooting::DamageManager* seen = nullptr;
+BossPilot::Sighting BossPilot::nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask) {
+  Sighting seen;
   float seenDistance = std::numeric_limits<float>::max();
   for (const VelmontShooting::DamageManager* t : world.findObjectsOfType<VelmontShooting::DamageManager>()) {
     if (!alive(*t)) continue;
@@ -181,7 +161,7 @@ const VelmontShooting::DamageManager* BossPilot::nearestInSight(eng::World& worl
                                 eng::QueryTriggerInteraction::Ignore) &&
           targetOf(*hit.collider) == t) {
         seenDistance = d;
-        seen = t;
+        seen = {t, part};
         break;
       }
     }
@@ -210,13 +190,13 @@ void BossPilot::manStation(eng::World& world, eng::TouchControls& touch, PlayerW
   const eng::Vec3 eye = camera->transform().position();
   // The station's own aim point is on layer 8, its rounds on "Ignore Raycast".
   const eng::LayerMask mask = eng::kDefaultRaycastLayers.without(8);
-  const VelmontShooting::DamageManager* seen = nearestInSight(world, eye, mask);
+  const Sighting sighting = nearestInSight(world, eye, mask);
+  const VelmontShooting::DamageManager* seen = sighting.target;
   bool onTarget = false;
   if (seen) {
-    // The station's rounds fly straight: it aims at the middle of the body.
-    const eng::Collider* body = seen->getComponent<eng::Collider>();
-    const eng::Vec3 middle = body ? body->bounds().center : seen->transform().position();
-    const eng::Vec2 want = yawPitch(middle - eye);
+    // The station's rounds fly straight: it aims at the part in sight (a
+    // soldier in cover shows only its upper body over the sandbags).
+    const eng::Vec2 want = yawPitch(sighting.point - eye);
     const eng::Vec2 have = yawPitch(camera->transform().forward());
     onTarget = std::abs(eng::math::deltaAngle(have.x, want.x)) < kFireCone * 2 &&
                std::abs(want.y - have.y) < kFireCone * 2;
@@ -250,9 +230,16 @@ void BossPilot::manStation(eng::World& world, eng::TouchControls& touch, PlayerW
   }
 }
 
-autoplay::Progress BossPilot::progress(eng::World&) {
+autoplay::Progress BossPilot::progress(eng::World& world) {
   autoplay::Progress p;
-  if (const WavesSystem* director = WavesSystem::instance.get()) {
+  // A set-up's own wave script runs the level where it is present.
+  const FixedWaveScript* script = nullptr;
+  for (const FixedWaveScript* s : world.findObjectsOfType<FixedWaveScript>())
+    if (s->isActiveAndEnabled()) script = s;
+  if (script) {
+    p.wave = script->WaveNumber;
+    p.kills = script->DeathCount;
+  } else if (const WavesSystem* director = WavesSystem::instance.get()) {
     p.wave = director->WaveNumber;
     p.kills = director->DeathCount;
   }

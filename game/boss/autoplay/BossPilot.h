@@ -41,7 +41,13 @@ class BossPilot : public autoplay::Pilot {
   /// "Firebullet" holds its gun and launcher, "RocketFire" fires a rocket at
   /// a vehicle.
   void manStation(eng::World& world, eng::TouchControls& touch, PlayerWapon& station);
-  static const VelmontShooting::DamageManager* nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask);
+  /// The nearest live target with a part of its body in sight from `eye`,
+  /// and that part.
+  struct Sighting {
+    const VelmontShooting::DamageManager* target = nullptr;
+    eng::Vec3 point{0};
+  };
+  static Sighting nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask);
   void hold(eng::TouchControls& touch, bool on);
   void releaseAll(eng::TouchControls& touch);
 
