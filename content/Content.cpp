@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Validation.h"
+#include "content/scenes/BossFixedWaves.h"
 #include "content/scenes/BossScene.h"
 #include "content/scenes/BossGunRangeScene.h"
 #include "content/scenes/ClassicLevelTable.h"
@@ -84,9 +85,11 @@ void registerAll(eng::World& world) {
   scenes.add(kBossGunRangeScene, buildBossGunRange);                                         // 24
   // A team-deathmatch match on map 1, reached as from the map list.
   scenes.add(kTdmMatchTestScene, buildTdmMatchTest);                                         // 25
+  scenes.add(kBossSideModeScene, buildBossSideMode);
 
   registerClassicAutoplay();
   registerSniperAutoplay();
+  registerBossSideModeAutoplay();
   registerTdm(world);
   registerMenuTrips();
 

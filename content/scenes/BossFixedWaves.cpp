@@ -5,6 +5,9 @@
 // holders its script reads by index, its spawn points and the objects its
 // waves show.
 //
+// The stand-alone side mode's level ("Boss Side Mode") holds WavesSystem7;
+// `--scene` or `--autoplay side:1` reaches it.
+//
 // Every number here is authored for this project. Only carriers and
 // vehicles report kills to a fixed script, and a helicopter that has
 // dropped its soldiers reports none, so each wave's target counts only
@@ -17,21 +20,35 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "content/scenes/BossFixedWaves.h"
+#include "content/templates/BossGunTemplate.h"
 #include "content/templates/BossTemplateParts.h"
+#include "content/templates/BossTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/nav/Map.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/SplinePath.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/boss/enemies/VehicleTargets.h"
+#include "game/boss/autoplay/BossPilot.h"
 #include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/flow/GameManager.h"
+#include "game/boss/flow/LevelSelection.h"
+#include "game/boss/flow/pauseMenu.h"
+#include "game/boss/player/Health.h"
+#include "game/core/Autoplay.h"
 #include "game/boss/vehicles/Circuit.h"
 #include "game/boss/waves/ScriptableObj.h"
 #include "game/boss/waves/WavesSystem.h"
@@ -40,6 +57,7 @@
 #include "game/boss/waves/WavesSystem4.h"
 #include "game/boss/waves/WavesSystem5.h"
 #include "game/boss/waves/WavesSystem6.h"
+#include "game/boss/waves/WavesSystem7.h"
 
 namespace content {
 namespace {
@@ -54,6 +72,7 @@ constexpr float kPostZ = -10.0f;
 constexpr float kFirstPostX = -15.0f;
 constexpr float kPostSpacing = 6.0f;
 constexpr int kHolders = 10;
+constexpr int kUiLayer = 5;
 constexpr float kFlightHeight = 9.0f;
 /// Hits the parked targets take (the station's rounds step them by one).
 constexpr int kParkedHealth = 10;
@@ -305,7 +324,122 @@ void setUpWavesSystem6(World& w, GameObject& setUp, const Shared& shared, float 
 
 using SetUpBuilder = void (*)(World&, GameObject&, const Shared&, float);
 
+// --- the stand-alone side mode -------------------------------------------------------
+
+constexpr const char* kSideModePlane = "Side Mode Plane";
+constexpr float kSidePostX = 0.0f;
+
+GameObject& uiItem(World& w, const std::string& name, GameObject& parent, eng::Vec2 at, eng::Vec2 size) {
+  GameObject& o = w.create(name, &parent.transform());
+  o.setLayer(kUiLayer);
+  eng::RectTransform& rect = o.addComponent<eng::RectTransform>();
+  rect.setSizeDelta(size);
+  rect.setAnchoredPosition(at);
+  return o;
+}
+
+// The victory panel: "Restart" plays the level again, "Main Menu" leaves.
+GameObject& victoryPanel(World& w) {
+  GameObject& canvas = w.create("Side Mode Canvas");
+  canvas.setLayer(kUiLayer);
+  canvas.addComponent<eng::Canvas>().sortingOrder = 5;
+  canvas.addComponent<eng::RectTransform>().setSizeDelta({1920, 1080});
+  GameObject& panel = uiItem(w, "Vectory", canvas, {0, 0}, {900, 600});
+  panel.addComponent<eng::Image>().sprite = "Victory";
+  pauseMenu& menu = canvas.addComponent<pauseMenu>();
+  menu.VictoryPanel = &panel;
+  LevelSelection& levels = canvas.addComponent<LevelSelection>();
+  eng::Button& restart = uiItem(w, "Restart", panel, {-200, -200}, {300, 100}).addComponent<eng::Button>();
+  restart.onClick.bind(menu, "Restart");
+  eng::Button& home = uiItem(w, "Main Menu", panel, {200, -200}, {300, 100}).addComponent<eng::Button>();
+  home.onClick.bind(levels, "MainMenu");
+  panel.setActive(false);
+  return panel;
+}
+
 }  // namespace
+
+void buildBossSideMode(World& world) {
+  const std::string mapFile = std::string(QM_CONTENT_DIR) + "/maps/boss_map.json";
+  eng::MapLoad load = eng::Map::load(mapFile);
+  if (!load.map) throw std::runtime_error(load.error);
+  const eng::MapBuild built = load.map->build(world);
+  if (built.root)
+    for (Transform* box : built.root->transform().children()) box->gameObject().setLayer(kBossTerrainLayer);
+  const std::shared_ptr<const ScriptableObj> table = defineBossTemplates(world);
+  if (!world.hasTemplate(kSideModePlane))
+    world.defineTemplate(kSideModePlane, [](World& w) -> GameObject& {
+      GameObject& o = w.create(kSideModePlane);
+      o.setActive(false);
+      return o;
+    });
+
+  // The player's station at the middle post.
+  world.instantiate(kBossWeaponSystem);
+  GameObject* station = world.instantiate(kBossPlayerRig, {kSidePostX, 0, kPostZ}, eng::kIdentity);
+  GameObject& marker = world.create("Red Crosshair");
+  marker.setActive(false);
+
+  GameObject& level = world.create("Side Mode Level");
+  Transform& t = level.transform();
+  WavesSystem7& s = level.addComponent<WavesSystem7>();
+  s.scriptableObj = table;
+  s.Redcrosshair = &marker;
+  // Authored for this project: each wave ends with two star jeeps, parked
+  // ones and the bare one wave 2 brings.
+  s.LevelTwoWaves = {0, 2, 2, 2};
+  if (station) s.Player = station->transform().find("Player");
+  const float x = kSidePostX;
+  s.AiPathHolder = holders(world, t, x);
+  s.CharacterSpawn = soldierPoints(world, t, x);
+  s.JeepAISpawn = &point(world, "Jeep Point", t, {x + 14.0f, 0, 30.0f}, 270.0f);
+  s.JeepAI2Spawn = &point(world, "Jeep Point 2", t, {x - 14.0f, 0, 30.0f}, 90.0f);
+  s.starJeepSpawnpoint = &point(world, "Star Jeep Point", t, {x - 8.0f, 0, 34.0f}, 90.0f);
+  s.truckpoint = &point(world, "Truck Point", t, {x - 4.0f, 0, 48.0f});
+  s.truckpoint2 = &point(world, "Truck Point 2", t, {x + 4.0f, 0, 48.0f});
+  s.plain = &point(world, "Plane Run", t, {x, 30.0f, 70.0f});
+  s.plain2 = kSideModePlane;
+  JeepShot& jeep = parked<JeepShot>(world, "Scene Jeep", "Jeep", t, {x + 10.0f, 0, 26.0f}, {2.0f, 2.0f, 4.0f}, &marker);
+  jeep.jeep = &jeep.gameObject();
+  jeep.setEnabled(false);  // wave 2 switches its gun on
+  s.Jeep = &jeep.gameObject();
+  const int parkedPerWave[] = {2, 1, 2};
+  eng::Handle<GameObject>* waves[] = {&s.Waves1, &s.Waves2, &s.Waves3};
+  for (int i = 0; i < 3; ++i) {
+    GameObject& wave = waveObject(world, fmt::format("WavesSystem7 Wave {}", i + 1), t);
+    const float z = 22.0f + 3.0f * static_cast<float>(i);
+    for (int k = 0; k < parkedPerWave[i]; ++k) {
+      JeepShot2& star = parked<JeepShot2>(world, "Parked Star Jeep", "StarJeep", wave.transform(),
+                                          k == 0 ? leftOf(x, z) : rightOf(x, z + 2.0f), {2.0f, 1.6f, 4.0f}, &marker);
+      star.jeep = &star.gameObject();
+    }
+    *waves[i] = &wave;
+  }
+  s.Vectory = &victoryPanel(world);
+}
+
+void registerBossSideModeAutoplay() {
+  autoplay::Mode side;
+  side.name = "side";
+  side.firstLevel = 1;
+  side.lastLevel = 1;
+  // The side mode's level list stores the level and loads its level scene.
+  side.route = [](World& world, int levelNumber) {
+    eng::Prefs::setInt("LevelNumbers", levelNumber);
+    LevelSelection::levelNumb = levelNumber;
+    world.loadScene(kBossSideModeScene);
+  };
+  side.pilot = [](World&, int) -> std::unique_ptr<autoplay::Pilot> { return std::make_unique<BossPilot>(); };
+  side.progress = [](World& world) { return BossPilot::progress(world); };
+  side.result = [](World& world) {
+    const WavesSystem7* script = world.findObjectOfType<WavesSystem7>();
+    if (!script) return autoplay::Result::None;
+    if (const GameObject* panel = script->Vectory.get(); panel && panel->activeInHierarchy()) return autoplay::Result::Won;
+    const Health* health = world.findObjectOfType<Health>();
+    return health && health->PlayerHealth <= 0 ? autoplay::Result::Lost : autoplay::Result::None;
+  };
+  autoplay::registerMode(std::move(side));
+}
 
 void addBossFixedWaves(World& world, GameManager& manager, const BossModeOrganizer& organizer,
                        WavesSystem& director) {

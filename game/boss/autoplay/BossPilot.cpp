@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchControls.h"
@@ -20,6 +21,7 @@
 #include "game/boss/soldiers/AiControllor.h"
 #include "game/boss/waves/FixedWaveScript.h"
 #include "game/boss/waves/WavesSystem.h"
+#include "game/boss/waves/WavesSystem7.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/weapons/PlayerWeapons.h"
@@ -169,6 +171,13 @@ BossPilot::Sighting BossPilot::nearestInSight(eng::World& world, eng::Vec3 eye, 
   return seen;
 }
 
+bool BossPilot::fightOn(eng::World& world) {
+  if (BossModeOrganizer::instance) return !BossModeOrganizer::bossModeStopped && !BossModeOrganizer::bossModePaused;
+  // The side mode has no organiser: its fight runs until its victory panel
+  // freezes time.
+  return world.findObjectOfType<WavesSystem7>() && eng::Time::timeScale() > 0.0f;
+}
+
 void BossPilot::manStation(eng::World& world, eng::TouchControls& touch, PlayerWapon& station) {
   const eng::Camera* camera = station.fpsCam.get();
   MyCamera* look = station.mycamera.get();
@@ -180,8 +189,7 @@ void BossPilot::manStation(eng::World& world, eng::TouchControls& touch, PlayerW
     else
       touch.release("Firebullet");
   };
-  if (!BossModeOrganizer::instance || BossModeOrganizer::bossModeStopped || BossModeOrganizer::bossModePaused ||
-      !camera || !camera->isActiveAndEnabled() || !look) {
+  if (!fightOn(world) || !camera || !camera->isActiveAndEnabled() || !look) {
     hands_.setAxis(touch, "Mouse X", 0.0f, lookX_);
     hands_.setAxis(touch, "Mouse Y", 0.0f, lookY_);
     holdFire(false);

@@ -1,5 +1,6 @@
 #pragma once
-// The boss levels' pilot for `--autoplay classic:N` (N a multiple of 5):
+// The boss levels' pilot for `--autoplay classic:N` (N a multiple of 5)
+// and for the side mode's level (`--autoplay side:1`):
 // the player stands at the post and, through the touch controls only, turns
 // the view with "Joystick Look X/Y" onto the nearest boss-mode target with
 // some part of its body in sight, holds the view still and taps "Fire" once
@@ -40,6 +41,9 @@ class BossPilot : public autoplay::Pilot {
   /// The stationary gun of the boss scene: "Mouse X/Y" turn its look,
   /// "Firebullet" holds its gun and launcher, "RocketFire" fires a rocket at
   /// a vehicle.
+  /// A boss fight runs: the organiser's level neither paused nor over, or
+  /// the side mode's level before its victory.
+  static bool fightOn(eng::World& world);
   void manStation(eng::World& world, eng::TouchControls& touch, PlayerWapon& station);
   /// The nearest live target with a part of its body in sight from `eye`,
   /// and that part.
