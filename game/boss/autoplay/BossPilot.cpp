@@ -1,6 +1,7 @@
 #include "game/boss/autoplay/BossPilot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -114,7 +115,7 @@ void BossPilot::afterFrame(eng::World& world) {
   // The nearest target with some part of its body in sight: its aim point
   // (which may lie behind low cover: the kicked shot climbs over it), its
   // middle or its upper body.
-  const VelmontShooting::DamageManager* seen = nearestInSight(world, eye, mask).target;
+  const VelmontShooting::DamageManager* seen = nearestInSight(world, eye, mask, true).target;
 
   bool onTarget = false;
   if (seen) {
@@ -145,7 +146,7 @@ void BossPilot::afterFrame(eng::World& world) {
   }
 }
 
-BossPilot::Sighting BossPilot::nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask) {
+BossPilot::Sighting BossPilot::nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask, bool kicked) {
   Sighting seen;
   float seenDistance = std::numeric_limits<float>::max();
   for (const VelmontShooting::DamageManager* t : world.findObjectsOfType<VelmontShooting::DamageManager>()) {
@@ -156,7 +157,11 @@ BossPilot::Sighting BossPilot::nearestInSight(eng::World& world, eng::Vec3 eye, 
     const eng::Collider* c = t->getComponent<eng::Collider>();
     const eng::Vec3 middle = c ? c->bounds().center : at;
     const eng::Vec3 upper = c ? middle + eng::Vec3(0, c->bounds().extents.y * 0.6f, 0) : at;
-    for (const eng::Vec3 part : {at, middle, upper}) {
+    // A kicked gun tries the lowered aim point first; the station's straight
+    // rounds the middle of the body.
+    const std::array<eng::Vec3, 3> parts = kicked ? std::array<eng::Vec3, 3>{at, middle, upper}
+                                                  : std::array<eng::Vec3, 3>{middle, upper, at};
+    for (const eng::Vec3 part : parts) {
       eng::RaycastHit hit;
       const float reach = eng::math::distance(eye, part) + 2.0f;
       if (eng::Physics::raycast(eye, eng::math::normalized(part - eye), hit, reach, mask,
@@ -198,13 +203,23 @@ void BossPilot::manStation(eng::World& world, eng::TouchControls& touch, PlayerW
   const eng::Vec3 eye = camera->transform().position();
   // The station's own aim point is on layer 8, its rounds on "Ignore Raycast".
   const eng::LayerMask mask = eng::kDefaultRaycastLayers.without(8);
-  const Sighting sighting = nearestInSight(world, eye, mask);
+  const Sighting sighting = nearestInSight(world, eye, mask, false);
   const VelmontShooting::DamageManager* seen = sighting.target;
   bool onTarget = false;
   if (seen) {
     // The station's rounds fly straight: it aims at the part in sight (a
-    // soldier in cover shows only its upper body over the sandbags).
-    const eng::Vec2 want = yawPitch(sighting.point - eye);
+    // soldier in cover shows only its upper body over the sandbags), led by
+    // where a moving target will be when the round arrives.
+    const eng::Vec3 at = seen->transform().position();
+    const float dt = world.time().deltaTime;
+    eng::Vec3 velocity{0};
+    if (seen == tracked_ && dt > 0.0f) velocity = (at - trackedAt_) / dt;
+    // Faster than any vehicle: a new target at an old one's address.
+    if (eng::math::magnitude(velocity) > kFastestTarget) velocity = eng::Vec3(0);
+    tracked_ = seen;
+    trackedAt_ = at;
+    const float flight = eng::math::distance(eye, sighting.point) / kRoundSpeed;
+    const eng::Vec2 want = yawPitch(sighting.point + velocity * flight - eye);
     const eng::Vec2 have = yawPitch(camera->transform().forward());
     onTarget = std::abs(eng::math::deltaAngle(have.x, want.x)) < kFireCone * 2 &&
                std::abs(want.y - have.y) < kFireCone * 2;
@@ -217,6 +232,7 @@ void BossPilot::manStation(eng::World& world, eng::TouchControls& touch, PlayerW
     hands_.setAxis(touch, "Mouse X", std::abs(dx) < 0.05f ? 0.0f : eng::math::clamp(dx, -20.0f, 20.0f), lookX_);
     hands_.setAxis(touch, "Mouse Y", std::abs(dy) < 0.05f ? 0.0f : eng::math::clamp(dy, -20.0f, 20.0f), lookY_);
   } else {
+    tracked_ = nullptr;
     hands_.setAxis(touch, "Mouse X", 0.0f, lookX_);
     hands_.setAxis(touch, "Mouse Y", 0.0f, lookY_);
   }

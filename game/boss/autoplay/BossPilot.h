@@ -46,15 +46,22 @@ class BossPilot : public autoplay::Pilot {
   static bool fightOn(eng::World& world);
   void manStation(eng::World& world, eng::TouchControls& touch, PlayerWapon& station);
   /// The nearest live target with a part of its body in sight from `eye`,
-  /// and that part.
+  /// and that part (for a `kicked` gun, aimed low first).
   struct Sighting {
     const VelmontShooting::DamageManager* target = nullptr;
     eng::Vec3 point{0};
   };
-  static Sighting nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask);
+  static Sighting nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask, bool kicked);
   void hold(eng::TouchControls& touch, bool on);
   void releaseAll(eng::TouchControls& touch);
 
+  /// The station's rounds fly this fast (metres a second).
+  static constexpr float kRoundSpeed = 300.0f;
+  static constexpr float kFastestTarget = 60.0f;
+  /// The target aimed at last frame and where it stood: its velocity leads
+  /// the aim. Compared by address only, never followed.
+  const VelmontShooting::DamageManager* tracked_ = nullptr;
+  eng::Vec3 trackedAt_{0};
   float lookX_ = 0, lookY_ = 0;
   bool firing_ = false;
   int trigger_ = 0;
