@@ -373,3 +373,32 @@ TEST(FixedWaveScripts, a_mini_tank_template_stored_hidden_makes_a_hidden_mini_ta
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FixedWaveScripts, a_mini_tank_s_unload_moves_where_wavesystem4_s_later_vehicles_appear) {
+  FixedLevel level;
+  WavesSystem4& s = level.make<WavesSystem4>({0, 1, 1, 1}, [&level](WavesSystem4& w) {
+    wire(level, w.CharacterSpawn);
+    w.JeepCharacterSpawn = level.pointAt({-5, 0, 30});
+    w.Jeepspawnpoint = level.pointAt({5, 0, 30});
+  });
+  level.h.frames(1);
+  eng::Transform& door = *level.pointAt({0, 0, 12}).get();
+  s.call("truck", &door);  // as a mini tank at its unload trigger calls it
+  EXPECT_EQ(boss_test::logCount("jeep"), 1);
+  level.h.seconds(12.0);
+  kills(s, 2);  // waves 2 and 3 start: their jeeps, star jeep and tank come to the door
+  level.h.seconds(20.0);
+  int atDoor = 0;
+  for (const eng::Transform* t : level.h.world().findObjectsOfType<eng::Transform>()) {
+    const std::string& n = t->gameObject().name;
+    if ((n == kindName(ScriptableObj::ArmedJeep) || n == kindName(ScriptableObj::StarJeep) ||
+         n == kindName(ScriptableObj::Tank)) &&
+        t->position() == eng::Vec3(0, 0, 12))
+      ++atDoor;
+  }
+  EXPECT_EQ(atDoor, 4);  // two jeeps and the star jeep of wave 2, the tank of wave 3
+}
+
+}  // namespace
