@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Validation.h"
+#include "content/scenes/BossFixedWaves.h"
 #include "content/scenes/BossScene.h"
 #include "content/scenes/BossGunRangeScene.h"
 #include "content/scenes/BossRoutes.h"
@@ -87,9 +88,12 @@ void registerAll(eng::World& world) {
   scenes.add(kTdmMatchTestScene, buildTdmMatchTest);                                         // 25
   // The boss battlefield with the vehicles the live waves do not send.
   scenes.add(kBossVehiclesTestScene, buildBossVehiclesTest);                                 // 26
+  // The stand-alone side mode's level with its fixed wave script.
+  scenes.add(kBossSideModeScene, buildBossSideMode);                                         // 27
 
   registerClassicAutoplay();
   registerSniperAutoplay();
+  registerBossSideModeAutoplay();
   registerTdm(world);
   registerMenuTrips();
 

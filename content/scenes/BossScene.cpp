@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/scenes/BossAircraft.h"
+#include "content/scenes/BossFixedWaves.h"
 #include "content/scenes/BossFlights.h"
 #include "content/scenes/BossRoutes.h"
 #include "content/scenes/StartupScenes.h"
@@ -213,6 +214,7 @@ void build(World& world, bool testMode) {
   director.truckSpawnPoints = placeAll(world, map, "truckSpawns");
   placeBossRoutes(world, director);
   placeBossFlights(world, director, setUps);
+  addBossFixedWaves(world, manager, organizer, director);
 }
 
 }  // namespace
