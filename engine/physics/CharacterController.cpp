@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BulletBridge.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayTest.h"
 
 namespace eng {
 namespace {
@@ -175,7 +176,7 @@ bool CharacterController::walkable(const Sweep& hit, Vec3 along, float highestLe
   const btVector3 a = bt::toBt(origin), b = bt::toBt(origin - kUp * 0.1f);
   const Blockers blockers{*this, *physics_, gameObject().layer()};
   ProbeCallback probe(a, b, blockers);
-  physics_->bulletWorld().rayTest(a, b, probe);
+  bt::rayTest(physics_->bulletWorld(), a, b, probe);
   return probe.hasHit() && probe.m_hitNormalWorld.normalized().y() >= limit - kTiny;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/BulletBridge.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayTest.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace eng {
@@ -225,7 +226,7 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDis
   w.syncTransforms();
   const btVector3 from = bt::toBt(origin), to = bt::toBt(origin + dir * length);
   ClosestRay cb(from, to, filterFor(w, mask, q));
-  w.bulletWorld().rayTest(from, to, cb);
+  bt::rayTest(w.bulletWorld(), from, to, cb);
   if (!cb.hasHit()) return false;
   fill(hit, cb.collider, bt::toVec(cb.m_hitPointWorld), bt::toVec(cb.m_hitNormalWorld),
        cb.m_closestHitFraction * length);
@@ -246,7 +247,7 @@ std::vector<RaycastHit> Physics::raycastAll(Vec3 origin, Vec3 direction, float m
   w.syncTransforms();
   const btVector3 from = bt::toBt(origin), to = bt::toBt(origin + dir * length);
   AllRay cb(from, to, length, filterFor(w, mask, q), hits);
-  w.bulletWorld().rayTest(from, to, cb);
+  bt::rayTest(w.bulletWorld(), from, to, cb);
   std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
 }

@@ -60,6 +60,7 @@ void BaseScript::start() {
     return;
   }
   layerMask = controller->GetLayerMask();
+  cyclePhase_ = controller->NextCyclePhase();
   if (ControllerScript::pMode) {
     startRoutine(PerformanceAICycle(), "PerformanceAICycle");
   } else {
@@ -225,6 +226,7 @@ void BaseScript::MoveAI() {
 }
 
 eng::Routine BaseScript::AICycle() {
+  if (cyclePhase_ > 0.0f) co_await eng::waitSeconds(cycleTime * cyclePhase_);
   while (enabled()) {
     if (CustomAIBehaviour* cur = currentBehaviour.get()) {
       try {
@@ -269,6 +271,7 @@ eng::Routine BaseScript::AICycle() {
 }
 
 eng::Routine BaseScript::PerformanceAICycle() {
+  if (cyclePhase_ > 0.0f) co_await eng::waitSeconds(perfCycleTime * cyclePhase_);
   while (enabled()) {
     if (CustomAIBehaviour* cur = currentBehaviour.get()) {
       try {

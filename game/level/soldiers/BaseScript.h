@@ -1,6 +1,7 @@
 #pragma once
 // The soldier's brain: the decision cycle ("AICycle" every cycleTime, or
-// "PerformanceAICycle" every perfCycleTime in performance mode), the choice
+// "PerformanceAICycle" every perfCycleTime in performance mode; the first
+// after the phase the controller gives it, so squads think in turns), the choice
 // of the behaviour in charge (tactical, combat while engaging, idle; and
 // overrides for dodges, staggers, grenades, sounds, parkour and dynamic
 // objects), speeds, sprinting, melee, dodging, staggering, the grenade throw
@@ -212,6 +213,9 @@ class BaseScript : public eng::Behaviour {
   void StartParkour();
   void setAim(bool on);
   bool targetInClearLine() const;
+
+  /// The share of a cycle the first one waits (the controller's turn).
+  float cyclePhase_ = 0.0f;
 };
 
 }  // namespace Marlowen

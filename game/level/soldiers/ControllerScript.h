@@ -8,6 +8,7 @@
 // rebuilt at most once a frame, so a crowd's sounds cost what they reach,
 // not the square of its size.
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Layers.h"
 #include "game/level/soldiers/Target.h"
 
@@ -66,6 +68,29 @@ class ControllerScript : public eng::Behaviour {
   /// The same for every team.
   void CreateSound(eng::Vec3 pos, float radius);
   bool isDynamicCoverSpotCurrentlyUsed(eng::Vec3 v) const;
+  /// The share of its cycle a starting brain waits before its first one:
+  /// brains take the phases in turn, so that a squad spawned together does
+  /// not think (and look around) all in the same frame.
+  /// Directions of wall scans all soldiers together look along in one
+  /// frame (authored for this project): a fight where many soldiers seek
+  /// cover at once spreads their scans over more frames.
+  int wallScanDirectionsEachFrame = 8;
+  /// Up to `wanted` of this frame's wall-scan directions, taken from what is
+  /// left of them.
+  int TakeWallScanDirections(int wanted) {
+    const int64_t frame = eng::Time::frameCount();
+    if (frame != wallScanFrame_) {
+      wallScanFrame_ = frame;
+      wallScanDirectionsLeft_ = wallScanDirectionsEachFrame;
+    }
+    const int taken = std::clamp(wanted, 0, wallScanDirectionsLeft_);
+    wallScanDirectionsLeft_ -= taken;
+    return taken;
+  }
+  float NextCyclePhase() {
+    constexpr int kPhases = 4;
+    return static_cast<float>(cyclePhases_++ % kPhases) / static_cast<float>(kPhases);
+  }
   void AddACoverSpot(eng::Vec3 v) { currentDynamicCoverSpots.push_back(v); }
   void RemoveACoverSpot(eng::Vec3 v);
   const std::vector<eng::Handle<CoverNodeScript>>& GetCovers() const { return coverNodeScripts; }
@@ -75,6 +100,9 @@ class ControllerScript : public eng::Behaviour {
   bool GetClosestParkourLink(eng::Vec3 p, eng::Handle<TacticalNavLink>& linkObj) const;
 
  private:
+  int cyclePhases_ = 0;
+  int64_t wallScanFrame_ = -1;
+  int wallScanDirectionsLeft_ = 0;
   static constexpr float kCell = 16.0f;
   /// A cell of one team's grid: the team in the top bits, then x and z.
   static int64_t cellKey(int team, int x, int z) {

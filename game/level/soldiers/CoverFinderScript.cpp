@@ -1,8 +1,10 @@
 #include "game/level/soldiers/CoverFinderScript.h"
 
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "game/level/soldiers/BaseScript.h"
@@ -109,30 +111,69 @@ CoverData CoverFinderScript::dynamicFallback(const eng::Transform& enemy, const 
 }
 
 CoverData CoverFinderScript::wallScan(const eng::Transform& enemy, const eng::Transform* defend) {
-  const eng::Vec3 t = enemy.position();
-  const eng::Vec3 origin = defend ? defend->position() : myTransform->position();
-  eng::Vec3 dir = t - origin;
-  dir = eng::math::magnitude(dir) < 0.00001f ? eng::Vec3(0) : eng::math::normalized(dir);
-  dir = eng::math::angleAxis(-90.0f, eng::kUp) * dir;
+  WallScan& w = wallScan_;
+  if (w.enemy.get() != &enemy) w = {};
+  if (w.running) return {};  // still looking round
+  if (!w.done) {
+    if (eng::Time::time() < wallScanRetryAt_) return {};
+    const eng::Vec3 origin = defend ? defend->position() : myTransform->position();
+    eng::Vec3 dir = enemy.position() - origin;
+    dir = eng::math::magnitude(dir) < 0.00001f ? eng::Vec3(0) : eng::math::normalized(dir);
+    w.dir = eng::math::angleAxis(-90.0f, eng::kUp) * dir;
+    eng::RaycastHit ground;
+    w.from = origin;
+    if (sight::blocked(origin, origin + eng::kDown * maxRayDist, layerMask, {myTransform.get()}, &ground))
+      w.from = ground.point;
+    w.from.y += rayCastHeightOffGround;
+    w.enemy = const_cast<eng::Transform*>(&enemy);
+    w.running = true;
+    advanceWallScan(wallScanDirections());
+    if (w.running) return {};
+  }
+  const bool found = w.found;
+  const eng::Vec3 hiding = w.hiding, firing = w.firing;
+  w = {};
+  if (!found) wallScanRetryAt_ = eng::Time::time() + wallScanRetryTime;
+  return found ? dynamicSpot(hiding, firing) : CoverData{};
+}
 
-  eng::RaycastHit ground;
-  eng::Vec3 scan = origin;
-  if (sight::blocked(origin, origin + eng::kDown * maxRayDist, layerMask, {myTransform.get()}, &ground))
-    scan = ground.point;
-  scan.y += rayCastHeightOffGround;
+int CoverFinderScript::wallScanDirections() const {
+  ControllerScript* controller = ControllerScript::currentController.get();
+  return controller ? controller->TakeWallScanDirections(wallScanDirectionsPerFrame) : wallScanDirectionsPerFrame;
+}
 
+void CoverFinderScript::update() {
+  if (wallScan_.running) advanceWallScan(wallScanDirections());
+}
+
+void CoverFinderScript::advanceWallScan(int directions) {
+  WallScan& w = wallScan_;
+  const eng::Transform* enemy = w.enemy.get();
+  if (!enemy || !myTransform) {
+    w = {};
+    return;
+  }
+  const eng::Vec3 t = enemy->position();
   const ControllerScript* controller = ControllerScript::currentController.get();
   const int step = angleBetweenCasts > 0 ? angleBetweenCasts : 360;
-  for (int turned = 0; turned < 360; turned += step) {
-    const eng::Vec3 ray = eng::math::angleAxis(static_cast<float>(turned), eng::kUp) * dir;
+  for (int n = 0; n < directions && w.turned < 360; ++n, w.turned += step) {
+    const eng::Vec3 ray = eng::math::angleAxis(static_cast<float>(w.turned), eng::kUp) * w.dir;
     eng::RaycastHit hit;
-    if (!sight::blocked(scan, scan + ray * maxRayDist, layerMask, {myTransform.get()}, &hit)) continue;
+    if (!sight::blocked(w.from, w.from + ray * maxRayDist, layerMask, {myTransform.get()}, &hit)) continue;
     if (controller && controller->isDynamicCoverSpotCurrentlyUsed(hit.point)) continue;
     const eng::Vec3 hiding = hit.point - ray * distFromWallToBe;
     const eng::Vec3 firing = hiding + eng::Vec3(0, dynamicCoverNodeFireOffset, 0);
-    if (blocked(hiding, t, enemy) && !blocked(firing, t, enemy)) return dynamicSpot(hiding, firing);
+    if (blocked(hiding, t, *enemy) && !blocked(firing, t, *enemy)) {
+      w.found = true;
+      w.hiding = hiding;
+      w.firing = firing;
+      break;
+    }
   }
-  return {};
+  if (w.found || w.turned >= 360) {
+    w.running = false;
+    w.done = true;
+  }
 }
 
 CoverData CoverFinderScript::navmeshScan(const eng::Transform& enemy, const eng::Transform* defend) {

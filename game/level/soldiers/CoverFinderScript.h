@@ -1,7 +1,8 @@
 #pragma once
 // The soldier's cover finder: against its current enemy it chooses one of
 // the registry's cover nodes, or a dynamic spot found at run time in front
-// of a wall (a fan of rays) or among the navigation mesh's vertices.
+// of a wall (a fan of rays, a few a frame) or among the navigation mesh's
+// vertices.
 //
 // The combat-range search (`WithinCombatRange`, `AdvanceTowardsTarget`)
 // prefers the nearest node whose distance to the enemy lies in the combat
@@ -81,8 +82,17 @@ class CoverFinderScript : public eng::Behaviour {
   float rayCastHeightOffGround = 0.1f;
   /// Hiding distance in front of a wall.
   float distFromWallToBe = 1.0f;
+  /// The wall scan's rays go out a few directions a frame: a scan the
+  /// search that starts it does not finish carries on in the frames after,
+  /// and the next search against the same enemy takes what it found. The
+// soldiers of a level share a budget of directions each frame.
+  int wallScanDirectionsPerFrame = 4;
+  /// Seconds after a wall scan that found nothing before the next one may
+  /// start (authored for this project).
+  float wallScanRetryTime = 1.0f;
 
   void start() override;
+  void update() override;
 
   CoverData FindCover(eng::Transform* targetTransform);
   /// With a defended object, nodes must lie within defendingDist of it and
@@ -100,6 +110,22 @@ class CoverFinderScript : public eng::Behaviour {
   CoverData take(CoverNodeScript& node);
   CoverData dynamicSpot(eng::Vec3 hiding, eng::Vec3 firing);
   bool blocked(eng::Vec3 from, eng::Vec3 to, const eng::Transform& enemy) const;
+  /// Looks along up to `directions` more directions of the running scan.
+  void advanceWallScan(int directions);
+
+  struct WallScan {
+    bool running = false;
+    bool done = false;
+    eng::Handle<eng::Transform> enemy;
+    eng::Vec3 from{0};  ///< where the rays leave, just above the ground
+    eng::Vec3 dir{0};   ///< the first ray's direction
+    int turned = 0;     ///< degrees looked round so far
+    bool found = false;
+    eng::Vec3 hiding{0}, firing{0};
+  } wallScan_;
+  float wallScanRetryAt_ = -1.0f;
+  /// This frame's share of the controller's wall-scan directions.
+  int wallScanDirections() const;
 };
 
 }  // namespace Marlowen
