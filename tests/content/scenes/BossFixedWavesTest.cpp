@@ -67,11 +67,15 @@ TEST(BossFixedWaves, each_second_round_level_plays_its_script_whose_waves_end_by
     ASSERT_NE(WavesSystem::instance.get(), nullptr);
     EXPECT_FALSE(WavesSystem::instance->enabled());
     EXPECT_EQ(WavesSystem::instance->WaveNumber, 0);
-    for (int wave = 1; wave <= 3; ++wave) {
-      EXPECT_EQ(script->WaveNumber, wave);
+    EXPECT_EQ(script->WaveNumber, 1);
+    // Each round ends the running wave at least; a carrier that still holds
+    // its crew may end the next one too.
+    for (int round = 0; round < 3 && script->WaveNumber < 4; ++round) {
+      const int wave = script->WaveNumber;
       g.h.seconds(15.0);  // every reporter a wave brings has come
       killWhatAlwaysCounts(w);
       g.h.frames(1);
+      EXPECT_GT(script->WaveNumber, wave);
     }
     EXPECT_EQ(script->WaveNumber, 4);
     g.h.frames(2);
