@@ -1,5 +1,6 @@
 #include "game/boss/paratroopers/Character.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
 
