@@ -19,12 +19,14 @@
 
 #include <fmt/format.h>
 
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "content/scenes/BossFixedWaves.h"
+#include "content/scenes/BossRoutes.h"
 #include "content/templates/BossGunTemplate.h"
 #include "content/templates/BossTemplateParts.h"
 #include "content/templates/BossTemplates.h"
@@ -72,6 +74,15 @@ constexpr float kPostZ = -10.0f;
 constexpr float kFirstPostX = -15.0f;
 constexpr float kPostSpacing = 6.0f;
 constexpr int kHolders = 10;
+/// The battlefield's flight paths and vehicle routes the scripts fly and
+/// drive, by object name.
+constexpr const char* kDropHeliPath = "Drop Helicopter Path";
+constexpr const char* kHeliWithSoldiersPath = "Helicopter With Soldiers Path";
+constexpr const char* kFireHeliPath = "Fire Helicopter Path";
+constexpr const char* kBigHeliPath = "Big Helicopter Path";
+constexpr const char* kJeepRoute = "Jeep Route";
+constexpr const char* kTankRoute = "Tank Route";
+constexpr const char* kTruckRoute = "Truck Route";
 constexpr int kUiLayer = 5;
 constexpr float kFlightHeight = 9.0f;
 /// Hits the parked targets take (the station's rounds step them by one).
@@ -85,12 +96,31 @@ Transform& point(World& w, const std::string& name, Transform& parent, Vec3 at, 
   return o.transform();
 }
 
-// The path and route holders: holder i carries one lane of the field before
-// the post, as an air path (for helicopters) and a closed ground route (for
-// vehicles). The lanes fan out from the post, alternating left and right.
-std::vector<eng::Handle<GameObject>> holders(World& w, Transform& parent, float x) {
+/// A holder the script reads by index that is one of the battlefield's own
+/// flight paths or vehicle routes (their events and route markers with
+/// them), by the name of its object.
+struct Named {
+  int index;
+  const char* object;
+};
+
+// The path and route holders: the named ones are the battlefield's flight
+// paths and vehicle routes; every other holder carries one lane of the field
+// before the post, as an air path (for helicopters) and a closed ground
+// route (for vehicles), the lanes fanning out from the post, alternating
+// left and right. A named one the scene lacks (the side mode has neither
+// flights nor routes) is a lane too.
+std::vector<eng::Handle<GameObject>> holders(World& w, Transform& parent, float x,
+                                             std::initializer_list<Named> named = {}) {
   std::vector<eng::Handle<GameObject>> out;
   for (int i = 0; i < kHolders; ++i) {
+    GameObject* shared = nullptr;
+    for (const Named& n : named)
+      if (n.index == i) shared = w.find(n.object);
+    if (shared) {
+      out.emplace_back(shared);
+      continue;
+    }
     const float side = (i % 2 == 0 ? -1.0f : 1.0f) * (4.0f + 2.0f * static_cast<float>(i / 2));
     const float near = 18.0f + 2.0f * static_cast<float>(i % 3);
     GameObject& h = w.create(fmt::format("Lane {}", i), &parent);
@@ -179,7 +209,9 @@ void setUpWavesSystem1(World& w, GameObject& setUp, const Shared& shared, float 
   s.player = shared.aim;
   s.playerArea = shared.rig;
   s.playerPoint1 = &point(w, "Player Point", t, {x, 0, kPostZ}, 0.0f);
-  s.AiPathHolder = holders(w, t, x);
+  s.AiPathHolder = holders(w, t, x,
+                           {{2, kTruckRoute}, {4, kDropHeliPath}, {5, kJeepRoute}, {6, kStarJeepRoute},
+                            {7, kDropHeliPath}, {8, kTankRoute}});
   s.Jeepspawnpoint = &point(w, "Jeep Point", t, {x + 14.0f, 0, 30.0f}, 270.0f);
   s.Jeepspawnpoint1 = &point(w, "Jeep Point 1", t, {x - 14.0f, 0, 32.0f}, 90.0f);
   s.Vehiclespawnpoint = &point(w, "Truck Point", t, {x, 0, 48.0f});
@@ -202,7 +234,9 @@ void setUpWavesSystem3(World& w, GameObject& setUp, const Shared& shared, float 
   s.Player = shared.aim;
   s.playerArea = shared.rig;
   s.playerPoint1 = &point(w, "Player Point", t, {x, 0, kPostZ}, 0.0f);
-  s.AiPathHolder = holders(w, t, x);
+  s.AiPathHolder = holders(w, t, x,
+                           {{1, kJeepRoute}, {3, kMiniTankRoute}, {5, kTankRoute}, {6, kHeliWithSoldiersPath},
+                            {7, kDropHeliPath}, {8, kBigHeliPath}, {9, kTruckRoute}});
   s.Jeepspawnpoint = &point(w, "Jeep Point", t, {x + 14.0f, 0, 30.0f}, 270.0f);
   s.Jeepspawnpoint1 = &point(w, "Mini Tank Point", t, {x - 14.0f, 0, 34.0f}, 90.0f);
   s.Jeepspawnpoint2 = &point(w, "Jeep Point 2", t, {x - 14.0f, 0, 30.0f}, 90.0f);
@@ -230,7 +264,7 @@ void setUpWavesSystem4(World& w, GameObject& setUp, const Shared& shared, float 
   WavesSystem4& s = scriptOn<WavesSystem4>(setUp, shared, {0, 2, 2, 2});
   counters(s, shared);
   s.PLayer = shared.aim;
-  s.AiPathHolder = holders(w, t, x);
+  s.AiPathHolder = holders(w, t, x, {{1, kJeepRoute}, {2, kDropHeliPath}});
   s.CharacterSpawn = soldierPoints(w, t, x);
   s.Jeepspawnpoint = &point(w, "Jeep Point", t, {x + 14.0f, 0, 30.0f}, 270.0f);
   s.JeepCharacterSpawn = &point(w, "Vehicle Gate", t, {x - 14.0f, 0, 32.0f}, 90.0f);
@@ -261,7 +295,8 @@ void setUpWavesSystem5(World& w, GameObject& setUp, const Shared& shared, float 
   WavesSystem5& s = scriptOn<WavesSystem5>(setUp, shared, {0, 2, 2, 2});
   counters(s, shared);
   s.Player = shared.aim;
-  s.AiPathHolder = holders(w, t, x);
+  s.AiPathHolder =
+      holders(w, t, x, {{0, kJeepRoute}, {1, kStarJeepRoute}, {2, kDropHeliPath}, {3, kFireHeliPath}});
   s.CharacterSpawn = soldierPoints(w, t, x);
   s.JeepAISpawn = &point(w, "Tank Point", t, {x - 14.0f, 0, 34.0f}, 90.0f);
   s.JeepAI2Spawn = &point(w, "Jeep Point", t, {x + 14.0f, 0, 30.0f}, 270.0f);
@@ -294,7 +329,7 @@ void setUpWavesSystem6(World& w, GameObject& setUp, const Shared& shared, float 
   WavesSystem6& s = scriptOn<WavesSystem6>(setUp, shared, {0, 2, 2, 2});
   s.scriptableObj = table;
   s.Player = shared.aim;
-  s.AiPathHolder = holders(w, t, x);
+  s.AiPathHolder = holders(w, t, x, {{0, kJeepRoute}, {1, kStarJeepRoute}});
   s.CharacterSpawn = soldierPoints(w, t, x);
   s.starJeepSpawnpoint = &point(w, "Star Jeep Point", t, {x - 14.0f, 0, 32.0f}, 90.0f);
   s.JeepAI2Spawn = &point(w, "Jeep Point", t, {x + 14.0f, 0, 30.0f}, 270.0f);
@@ -390,7 +425,7 @@ void buildBossSideMode(World& world) {
   s.LevelTwoWaves = {0, 2, 2, 2};
   if (station) s.Player = station->transform().find("Player");
   const float x = kSidePostX;
-  s.AiPathHolder = holders(world, t, x);
+  s.AiPathHolder = holders(world, t, x, {{0, kJeepRoute}, {1, kStarJeepRoute}, {2, kTruckRoute}});
   s.CharacterSpawn = soldierPoints(world, t, x);
   s.JeepAISpawn = &point(world, "Jeep Point", t, {x + 14.0f, 0, 30.0f}, 270.0f);
   s.JeepAI2Spawn = &point(world, "Jeep Point 2", t, {x - 14.0f, 0, 30.0f}, 90.0f);

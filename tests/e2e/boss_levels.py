@@ -36,7 +36,7 @@ def scenario(level):
 # Written by tests/e2e/boss_levels.py.
 # args: --seed {level}
 # expect-output: autoplay: classic level {level}: Won
-# expect-output: progress wave 3
+# expect-output: progress: wave 4
 # expect-output: scenario passed
 
 pref set MaxLevelCleared_Mode_1 int {level}

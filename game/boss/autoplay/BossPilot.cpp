@@ -15,8 +15,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/boss/enemies/DamageManager.h"
+#include "game/boss/enemies/HeliTargets.h"
 #include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/player/Health.h"
+#include "game/boss/props/BarrierDistroy.h"
 #include "game/boss/player/MyCamera.h"
 #include "game/boss/player/PlayerWapon.h"
 #include "game/boss/soldiers/AiControllor.h"
@@ -64,6 +66,12 @@ eng::Vec3 aimPoint(const VelmontShooting::DamageManager& t, eng::Vec3 eye) {
   const float room = c ? c->bounds().extents.y * 0.7f : 0.0f;
   const float drop = std::min(kKickAllowance * eng::math::distance(eye, middle), room);
   return middle - eng::Vec3(0, drop, 0);
+}
+
+/// Barrels and barriers stand for no enemy and shoot at nobody: the pilot
+/// leaves them be.
+bool isProp(const VelmontShooting::DamageManager& t) {
+  return t.getComponent<BarrierDistroy>() || t.getComponent<BarelExplosed>();
 }
 
 const VelmontShooting::DamageManager* targetOf(const eng::Collider& c) {
@@ -150,7 +158,7 @@ BossPilot::Sighting BossPilot::nearestInSight(eng::World& world, eng::Vec3 eye, 
   Sighting seen;
   float seenDistance = std::numeric_limits<float>::max();
   for (const VelmontShooting::DamageManager* t : world.findObjectsOfType<VelmontShooting::DamageManager>()) {
-    if (!alive(*t)) continue;
+    if (!alive(*t) || isProp(*t)) continue;
     const eng::Vec3 at = aimPoint(*t, eye);
     const float d = eng::math::distance(eye, at);
     if (d >= seenDistance) continue;
@@ -158,9 +166,9 @@ BossPilot::Sighting BossPilot::nearestInSight(eng::World& world, eng::Vec3 eye, 
     const eng::Vec3 middle = c ? c->bounds().center : at;
     const eng::Vec3 upper = c ? middle + eng::Vec3(0, c->bounds().extents.y * 0.6f, 0) : at;
     // A kicked gun tries the lowered aim point first; the station's straight
-    // rounds the middle of the body.
+    // rounds, which spread, the upper body first, clear of low cover.
     const std::array<eng::Vec3, 3> parts = kicked ? std::array<eng::Vec3, 3>{at, middle, upper}
-                                                  : std::array<eng::Vec3, 3>{middle, upper, at};
+                                                  : std::array<eng::Vec3, 3>{upper, middle, at};
     for (const eng::Vec3 part : parts) {
       eng::RaycastHit hit;
       const float reach = eng::math::distance(eye, part) + 2.0f;

@@ -1,14 +1,17 @@
 #pragma once
 // The boss levels' pilot for `--autoplay classic:N` (N a multiple of 5)
-// and for the side mode's level (`--autoplay side:1`):
-// the player stands at the post and, through the touch controls only, turns
-// the view with "Joystick Look X/Y" onto the nearest boss-mode target with
-// some part of its body in sight, holds the view still and taps "Fire" once
-// a third of a second while the sights rest within a degree of the aim
-// point (aimed under the body's middle by the climb of a gun's kick), and
-// taps "Reload" when the magazine is empty. Nothing is done while the HUD
-// is off (the start, the pause, the result panels) or once the level is
-// over.
+// and for the side mode's level (`--autoplay side:1`), through the touch
+// controls only. At the gun station it swipes "Mouse X/Y" onto the nearest
+// target with a part of its body in sight (its upper body first, clear of
+// low cover), led by where a moving vehicle or helicopter will be when the
+// round arrives, holds "Firebullet" while a target is in sight and taps
+// "RocketFire" (the homing rockets) at what is not a foot soldier. Barrels
+// and barriers it leaves be. The first-person post of the test scene
+// turns "Joystick Look X/Y", taps "Fire" once a third of a second while
+// the sights rest within a degree of the aim point (aimed under the body's
+// middle by the climb of a gun's kick) and "Reload" when the magazine is
+// empty. Nothing is done while the level is paused or over, or the HUD is
+// off.
 
 #include "game/core/Autoplay.h"
 

@@ -17,6 +17,7 @@
 #include "game/boss/soldiers/AiControllor.h"
 #include "game/boss/vehicles/AIController2.h"
 #include "game/boss/vehicles/Circuit.h"
+#include "game/boss/vehicles/Jeep.h"
 #include "game/boss/waves/WaveSpawns.h"
 
 namespace {
@@ -163,11 +164,15 @@ eng::GameObject* FixedWaveScript::helicopterOnPath(int kind, int path, HeliSetUp
     case ScriptableObj::DropHelicopter:
       if (Helli_Parashot_Enemy* heli = o->getComponent<Helli_Parashot_Enemy>()) {
         heli->setEnabled(true);
+        heli->player = playerAim();
         heli->crosshair = Redcrosshair;
       }
       break;
     case ScriptableObj::HelicopterWithSoldiers:
-      if (Helli_With_Enemies* heli = o->getComponent<Helli_With_Enemies>()) heli->crosshair = Redcrosshair;
+      if (Helli_With_Enemies* heli = o->getComponent<Helli_With_Enemies>()) {
+        heli->crosshair = Redcrosshair;
+        heli->player = playerAim();
+      }
       break;
     case ScriptableObj::FireHelicopter:
       if (Helli_Fire* heli = o->getComponent<Helli_Fire>()) heli->crosshair = Redcrosshair;
@@ -200,14 +205,23 @@ eng::GameObject* FixedWaveScript::vehicleAt(int kind, eng::Vec3 position, eng::Q
     if (AIController2* driver = o->getComponentInChildren<AIController2>(true)) driver->circuit = h->getComponent<Circuit>();
   if (kind == ScriptableObj::ArmedJeep) {
     if (JeepShot* shot = o->getComponent<JeepShot>()) {
-      if (jeep == JeepSetUp::Full) shot->setEnabled(true);
+      if (jeep == JeepSetUp::Full) {
+        shot->setEnabled(true);
+        shot->player = playerAim();
+      }
       if (jeep != JeepSetUp::NoGun) shot->crosshair = Redcrosshair;
     }
   } else if (kind == ScriptableObj::StarJeep || o->getComponent<JeepShot2>()) {
     if (JeepShot2* shot = o->getComponent<JeepShot2>()) {
       if (star.switchOn) shot->setEnabled(true);
       if (star.logPlayer) eng::Log::info("player = player");
+      shot->player = playerAim();
       shot->crosshair = Redcrosshair;
+    }
+    if (Star_Jeep* driver = o->getComponentInChildren<Star_Jeep>(true)) {
+      if (star.setPlayer) driver->Player = playerAim();
+      if (star.box) driver->box = star.box;
+      if (!star.enemyPrefab.empty()) driver->enemyPrefab = star.enemyPrefab;
     }
   } else if (kind == ScriptableObj::Tank) {
     if (Level_4Tank* tank = o->getComponent<Level_4Tank>()) tank->crosshair = Redcrosshair;
@@ -219,11 +233,11 @@ eng::GameObject* FixedWaveScript::vehicleAt(int kind, eng::Vec3 position, eng::Q
   } else if (miniTank) {
     if (MiniTank* tank = o->getComponent<MiniTank>()) {
       tank->setEnabled(true);
+      tank->player = playerAim();
       tank->crosshair = Redcrosshair;
     }
   } else if (kind == ScriptableObj::TroopTruck) {
-    if (VelmontShooting::DamageManager* truck = o->getComponent<VelmontShooting::DamageManager>())
-      truck->crosshair = Redcrosshair;
+    if (JeepShot1* truck = o->getComponent<JeepShot1>()) truck->crosshair = Redcrosshair;
   }
   return o;
 }

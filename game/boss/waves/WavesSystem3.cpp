@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SplineMover.h"
 #include "engine/render/SplinePath.h"
-#include "game/boss/enemies/DamageManager.h"
+#include "game/boss/enemies/VehicleTargets.h"
 #include "game/boss/vehicles/AIController2.h"
 #include "game/boss/vehicles/Circuit.h"
 #include "game/boss/waves/WaveSpawns.h"
@@ -91,8 +91,7 @@ eng::Routine WavesSystem3::Wave2() {
   if (const eng::GameObject* h = holder(kTruckHeliRoute, "route"))
     if (AIController2* driver = heli->getComponentInChildren<AIController2>(true))
       driver->circuit = h->getComponent<Circuit>();
-  if (VelmontShooting::DamageManager* truck = heli->getComponentInChildren<VelmontShooting::DamageManager>(true))
-    truck->crosshair = Redcrosshair;
+  if (JeepShot1* truck = heli->getComponentInChildren<JeepShot1>(true)) truck->crosshair = Redcrosshair;
 }
 
 eng::Routine WavesSystem3::Wave3() {

@@ -78,6 +78,7 @@ eng::Routine WavesSystem7::Wave2() {
         driver->circuit = h->getComponent<Circuit>();
     if (JeepShot* shot = sceneJeep->getComponent<JeepShot>()) {
       shot->setEnabled(true);
+      shot->player = playerAim();
       shot->crosshair = Redcrosshair;
     }
   }

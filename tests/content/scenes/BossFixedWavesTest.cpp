@@ -9,6 +9,8 @@
 
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/boss/enemies/DamageManager.h"
 #include "game/boss/enemies/HeliTargets.h"
@@ -67,11 +69,15 @@ TEST(BossFixedWaves, each_second_round_level_plays_its_script_whose_waves_end_by
     ASSERT_NE(WavesSystem::instance.get(), nullptr);
     EXPECT_FALSE(WavesSystem::instance->enabled());
     EXPECT_EQ(WavesSystem::instance->WaveNumber, 0);
-    for (int wave = 1; wave <= 3; ++wave) {
-      EXPECT_EQ(script->WaveNumber, wave);
+    EXPECT_EQ(script->WaveNumber, 1);
+    // Each round ends the running wave at least; a carrier that still holds
+    // its crew may end the next one too.
+    for (int round = 0; round < 3 && script->WaveNumber < 4; ++round) {
+      const int wave = script->WaveNumber;
       g.h.seconds(15.0);  // every reporter a wave brings has come
       killWhatAlwaysCounts(w);
       g.h.frames(1);
+      EXPECT_GT(script->WaveNumber, wave);
     }
     EXPECT_EQ(script->WaveNumber, 4);
     g.h.frames(2);
@@ -85,6 +91,32 @@ TEST(BossFixedWaves, level_60_plays_the_live_director) {
     EXPECT_FALSE(s->isActiveAndEnabled()) << s->directorName();
   ASSERT_NE(WavesSystem::instance.get(), nullptr);
   EXPECT_EQ(WavesSystem::instance->WaveNumber, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BossFixedWaves, the_vehicles_and_helicopters_a_script_sends_drive_its_routes_and_fly_its_paths) {
+  BossGame g(50);  // WavesSystem5: its first jeep at 7 s, the drop helicopter of wave 2
+  eng::World& w = g.h.world();
+  g.h.seconds(7.2);
+  JeepShot* jeep = w.findObjectOfType<JeepShot>();
+  ASSERT_NE(jeep, nullptr);
+  const eng::Vec3 from = jeep->transform().position();
+  g.h.seconds(6.0);
+  EXPECT_GT(eng::math::distance(jeep->transform().position(), from), 3.0f);
+  FixedWaveScript* script = nullptr;
+  for (FixedWaveScript* s : w.findObjectsOfType<FixedWaveScript>())
+    if (s->isActiveAndEnabled()) script = s;
+  ASSERT_NE(script, nullptr);
+  script->DeathCount = script->LevelTwoWaves[1] - 1;
+  script->RemovedEnemy();  // wave 2: its drop helicopter
+  Helli_Parashot_Enemy* heli = w.findObjectOfType<Helli_Parashot_Enemy>();
+  ASSERT_NE(heli, nullptr);
+  const eng::Vec3 start = heli->transform().position();
+  g.h.seconds(3.0);
+  EXPECT_GT(eng::math::distance(heli->transform().position(), start), 10.0f);
 }
 
 }  // namespace
