@@ -117,7 +117,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
   cli.add_option("--frame-rate", frameRate, "Frames per simulated second (default: 60)")->type_name("HZ");
   cli.add_option("--autoplay", autoplay,
                  fmt::format("After the start-up, play this level on its own: classic:1-60 (every fifth a boss "
-                             "level), sniper:1-20, tdm:1-4 (the map). The run ends at the level's result or at "
+                             "level), sniper:1-20, tdm:1-4 (the map), side:1 (the stand-alone side mode's level). "
+                             "The run ends at the level's result or at "
                              "--max-seconds; by default the start-up gets {} s and the level as long as the mode's "
                              "longest level takes (the mode says; {} s when it does not)",
                              Options::kDefaultSeconds, autoplay::Mode{}.longestLevelSeconds))

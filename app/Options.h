@@ -25,7 +25,7 @@ struct AutoplayRange {
   int firstLevel;
   int lastLevel;
 };
-inline constexpr AutoplayRange kAutoplayRanges[] = {{"classic", 1, 60}, {"sniper", 1, 20}, {"tdm", 1, 4}};
+inline constexpr AutoplayRange kAutoplayRanges[] = {{"classic", 1, 60}, {"sniper", 1, 20}, {"tdm", 1, 4}, {"side", 1, 1}};
 
 /// Reads MODE:LEVEL into `choice`. Returns what is wrong ("MODE:LEVEL
 /// (classic:1-60, ...), got 'x': no mode 'x'"), empty when it is good.

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "content/Validation.h"
+#include "content/scenes/BossFixedWaves.h"
 #include "content/scenes/BossScene.h"
 #include "content/scenes/BossGunRangeScene.h"
+#include "content/scenes/BossRoutes.h"
 #include "content/scenes/ClassicLevelTable.h"
 #include "content/scenes/FiringRangeScene.h"
 #include "content/scenes/KernelTestScene.h"
@@ -84,9 +86,14 @@ void registerAll(eng::World& world) {
   scenes.add(kBossGunRangeScene, buildBossGunRange);                                         // 24
   // A team-deathmatch match on map 1, reached as from the map list.
   scenes.add(kTdmMatchTestScene, buildTdmMatchTest);                                         // 25
+  // The boss battlefield with the vehicles the live waves do not send.
+  scenes.add(kBossVehiclesTestScene, buildBossVehiclesTest);                                 // 26
+  // The stand-alone side mode's level with its fixed wave script.
+  scenes.add(kBossSideModeScene, buildBossSideMode);                                         // 27
 
   registerClassicAutoplay();
   registerSniperAutoplay();
+  registerBossSideModeAutoplay();
   registerTdm(world);
   registerMenuTrips();
 

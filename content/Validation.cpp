@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/scenes/BossFlights.h"
 #include "content/scenes/ClassicLevelTable.h"
 #include "content/templates/BossGunTemplate.h"
 #include "content/templates/BossTemplates.h"
@@ -38,6 +39,7 @@ const std::map<std::string, Check, std::less<>>& tableChecks() {
          return error.empty() ? GunShopTable::load(path).error : error;
        }},
       {"boss_enemies.json", [](const std::string& path) { return loadBossTuning(path).error; }},
+      {"boss_flights.json", [](const std::string& path) { return loadBossFlights(path).error; }},
       {"range_props.json", [](const std::string& path) { return RangeProps::load(path).error; }},
       {"classic_levels.json", [](const std::string& path) { return ClassicLevelTable::load(path).error; }},
       {"soldier.json", soldierTuningError},

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/BossAircraft.h"
+#include "content/scenes/BossFixedWaves.h"
+#include "content/scenes/BossFlights.h"
+#include "content/scenes/BossRoutes.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/templates/BossGunTemplate.h"
 #include "content/templates/BossTemplates.h"
@@ -202,11 +206,15 @@ void build(World& world, bool testMode) {
   director.Waves3 = banners[2];
   director.Redcrosshair = &crosshair;
   if (aimPoint) director.player = aimPoint;
+  addBossDropAircraft(world, enemies, aimPoint, &crosshair);
   director.characterSpawnpoint = &place(world, pointsOf(map, "squadSpawn").front());
   director.AirCraftParashootDropSpawnPoints = placeAll(world, map, "dropPoints");
   director.jeepSpawnPoints = placeAll(world, map, "jeepSpawns");
   director.tankSpawnPoints = placeAll(world, map, "tankSpawns");
   director.truckSpawnPoints = placeAll(world, map, "truckSpawns");
+  placeBossRoutes(world, director);
+  placeBossFlights(world, director, setUps);
+  addBossFixedWaves(world, manager, organizer, director);
 }
 
 }  // namespace

@@ -43,13 +43,7 @@ ClassicLevelRecord readLevel(const std::string& file, int position, const Json& 
 
 ClassicLevelTableLoad ClassicLevelTable::parse(const std::string& text, const std::string& file) {
   return eng::data::parseTable<ClassicLevelTableLoad>(text, file, [&](const Json& doc, ClassicLevelTableLoad& out) {
-    if (!doc.is_object()) throw DataError(fmt::format("{}: the table must be an object", file));
-    Record top(file, "table", doc);
-    top.allow({"about", "levels"});
-    top.text("about");
-    const Json& levels = top.require("levels");
-    if (!levels.is_array() || levels.size() != static_cast<size_t>(kLevels))
-      top.fail("levels", fmt::format("must be a list of {} levels, got {}", kLevels, eng::data::shown(levels)));
+    const Json& levels = eng::data::levelList(doc, file, static_cast<size_t>(kLevels));
     ClassicLevelTable table;
     for (int i = 0; i < kLevels; ++i) table.levels.push_back(readLevel(file, i, levels[static_cast<size_t>(i)]));
     out.table = std::move(table);
@@ -67,14 +61,7 @@ std::vector<int> ClassicLevelTable::enemyTotals() const {
 }
 
 const ClassicLevelTable& classicLevelTable() {
-  static const ClassicLevelTable table = [] {
-    ClassicLevelTableLoad load = ClassicLevelTable::load(std::string(QM_CONTENT_DIR) + "/data/classic_levels.json");
-    if (!load.table) {
-      eng::Log::error(load.error);
-      throw std::runtime_error(load.error);
-    }
-    return std::move(*load.table);
-  }();
+  static const ClassicLevelTable table = eng::data::takeTable(ClassicLevelTable::load(std::string(QM_CONTENT_DIR) + "/data/classic_levels.json"));
   return table;
 }
 

@@ -183,13 +183,7 @@ void GunScreenBuilder::specBars(eng::GameObject& parent) {
     fill = &image(std::string(name) + " Bar", row);
     value = &text(std::string(name) + " Text", row, "");
   };
-  bar("Damage", b.damageBar, b.damageText);
-  bar("Fire Rate", b.fireRateBar, b.fireRateText);
-  bar("Accuracy", b.accuracyBar, b.accuracyText);
-  bar("Reload Time", b.reloadTimeBar, b.reloadTimeText);
-  bar("Range", b.rangeBar, b.rangeText);
-  bar("Mag Size", b.magSizeBar, b.magSizeText);
-  bar("Weight", b.weightBar, b.weightText);
+  b.eachBar(bar);
 }
 
 void GunScreenBuilder::models(eng::GameObject& c) {

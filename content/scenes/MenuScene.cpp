@@ -468,13 +468,7 @@ void MenuBuilder::specBars(eng::GameObject& c) {
     fill = &image(std::string("Menu ") + name + " Bar", row);
     value = &text(std::string("Menu ") + name + " Text", row, "");
   };
-  bar("Damage", b.damageBar, b.damageText);
-  bar("Fire Rate", b.fireRateBar, b.fireRateText);
-  bar("Accuracy", b.accuracyBar, b.accuracyText);
-  bar("Reload Time", b.reloadTimeBar, b.reloadTimeText);
-  bar("Range", b.rangeBar, b.rangeText);
-  bar("Mag Size", b.magSizeBar, b.magSizeText);
-  bar("Weight", b.weightBar, b.weightText);
+  b.eachBar(bar);
   // The menu's gun showcase: the gun on display spins, and a tap shows its specs.
   eng::Button& showcase = button("Menu Gun Showcase", specs);
   showcase.onClick.bind(*menu, "SpecsHandler", 1);

@@ -112,13 +112,7 @@ int SniperLevelRecord::soldiers() const {
 
 SniperLevelTableLoad SniperLevelTable::parse(const std::string& text, const std::string& file) {
   return eng::data::parseTable<SniperLevelTableLoad>(text, file, [&](const Json& doc, SniperLevelTableLoad& out) {
-    if (!doc.is_object()) throw DataError(fmt::format("{}: the table must be an object", file));
-    Record top(file, "table", doc);
-    top.allow({"about", "levels"});
-    top.text("about");
-    const Json& levels = top.require("levels");
-    if (!levels.is_array() || levels.size() != static_cast<size_t>(kLevels))
-      top.fail("levels", fmt::format("must be a list of {} levels, got {}", kLevels, eng::data::shown(levels)));
+    const Json& levels = eng::data::levelList(doc, file, static_cast<size_t>(kLevels));
     SniperLevelTable table;
     for (int i = 0; i < kLevels; ++i) table.levels.push_back(readLevel(file, i, levels[static_cast<size_t>(i)]));
     out.table = std::move(table);
@@ -130,14 +124,7 @@ SniperLevelTableLoad SniperLevelTable::load(const std::string& path) {
 }
 
 const SniperLevelTable& sniperLevelTable() {
-  static const SniperLevelTable table = [] {
-    SniperLevelTableLoad load = SniperLevelTable::load(std::string(QM_CONTENT_DIR) + "/data/sniper_levels.json");
-    if (!load.table) {
-      eng::Log::error(load.error);
-      throw std::runtime_error(load.error);
-    }
-    return std::move(*load.table);
-  }();
+  static const SniperLevelTable table = eng::data::takeTable(SniperLevelTable::load(std::string(QM_CONTENT_DIR) + "/data/sniper_levels.json"));
   return table;
 }
 

@@ -1,6 +1,5 @@
 #include "content/templates/BossGunTemplate.h"
 
-#include <fstream>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -69,15 +68,7 @@ struct Tuning {
 };
 
 Tuning loadTuning(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw eng::data::DataError(file + ": cannot be read");
-  eng::data::Json j;
-  try {
-    j = eng::data::Json::parse(in);
-  } catch (const std::exception& e) {
-    throw eng::data::DataError(file + ": not valid JSON: " + e.what());
-  }
-  if (!j.is_object()) throw eng::data::DataError(file + ": must be an object");
+  const eng::data::Json j = eng::data::readDocument(file);
   const eng::data::Record top(file, "boss weapons", j);
   top.allow({"about", "gun", "machineGun", "rocketLauncher", "round", "rocket", "enemyRound"});
   Tuning t;

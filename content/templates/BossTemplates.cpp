@@ -1,8 +1,11 @@
 #include "content/templates/BossTemplates.h"
+#include "content/templates/BossVehicleTemplates.h"
 
 #include <fmt/format.h>
 
 #include <stdexcept>
+
+#include "content/templates/BossAirTemplates.h"
 
 #include "engine/core/World.h"
 #include "engine/data/DataRecord.h"
@@ -25,7 +28,7 @@ Record sub(const Record& top, const char* key) {
 BossTuning parse(const std::string& file, const Json& doc) {
   if (!doc.is_object()) throw DataError(fmt::format("{}: the table must be an object", file));
   Record top(file, "table", doc);
-  top.allow({"about", "soldier", "rifle", "rocket", "drop", "vehicles"});
+  top.allow({"about", "soldier", "rifle", "rocket", "paratrooper", "aircraft", "vehicles"});
   top.text("about");
   BossTuning t;
   const Record soldier = sub(top, "soldier");
@@ -36,19 +39,23 @@ BossTuning parse(const std::string& file, const Json& doc) {
   // The cover cycle fires down to 3 s and hides 3 s more: it must reach 3.
   t.coverTime = soldier.number("coverTime", 3.0f, 600.0f);
   const Record rifle = sub(top, "rifle");
-  rifle.allow({"damage", "fireDelay", "accuracy"});
-  t.rifleDamage = rifle.number("damage", 0.0f, 10000.0f);
-  t.rifleDelay = rifle.number("fireDelay", 0.05f, 60.0f);
-  t.rifleAccuracy = rifle.number("accuracy", 0.0f, 1.0f);
+  rifle.allow({"fireDelay", "bulletSpeed", "roundLifetime", "roundDamage"});
+  t.rifleDelay = rifle.number("fireDelay", 1.0f, 60.0f);
+  t.bulletSpeed = rifle.number("bulletSpeed", 0.0f, 1000.0f, true);
+  t.roundLifetime = rifle.integer("roundLifetime", 1, 60);
+  t.roundDamage = rifle.integer("roundDamage", 0, 100000);
   const Record rocket = sub(top, "rocket");
-  rocket.allow({"damage", "fireDelay", "accuracy"});
-  t.rocketDamage = rocket.number("damage", 0.0f, 10000.0f);
-  t.rocketDelay = rocket.number("fireDelay", 0.05f, 60.0f);
-  t.rocketAccuracy = rocket.number("accuracy", 0.0f, 1.0f);
-  const Record drop = sub(top, "drop");
-  drop.allow({"paratroopers", "interval"});
-  t.paratroopers = drop.integer("paratroopers", 1, 50);
-  t.dropInterval = drop.number("interval", 0.0f, 30.0f);
+  rocket.allow({"ammo", "reloadTime", "spread"});
+  t.rocketAmmo = rocket.integer("ammo", 1, 1000);
+  t.rocketReload = rocket.number("reloadTime", 0.0f, 600.0f);
+  t.rocketSpread = rocket.number("spread", 0.0f, 100.0f);
+  const Record para = sub(top, "paratrooper");
+  para.allow({"drag"});
+  t.paratrooperDrag = para.number("drag", 0.0f, 50.0f);
+  const Record aircraft = sub(top, "aircraft");
+  aircraft.allow({"name", "speed"});
+  t.aircraftName = aircraft.text("name");
+  t.aircraftSpeed = aircraft.number("speed", 0.0f, 1000.0f, true);
   const Record v = sub(top, "vehicles");
   v.allow({"jeep", "tank", "dropHelicopter", "fireHelicopter", "surpriseHelicopter", "miniTank", "starJeep",
            "heliWithSoldiers"});
@@ -84,6 +91,7 @@ std::shared_ptr<const ScriptableObj> defineBossTemplates(World& world) {
   table->name = "Boss Enemies";
   table->description = "The enemy templates of the boss waves, by kind.";
   table->aiVehicles.assign(ScriptableObj::kKinds, std::string());
+  table->aiVehicles[ScriptableObj::TroopTruck] = kTroopTruck;
   table->aiVehicles[ScriptableObj::FootSoldier] = kBossSoldierTemplate;
   table->aiVehicles[ScriptableObj::RocketSoldier] = kBossRocketSoldierTemplate;
   table->aiVehicles[ScriptableObj::Paratrooper] = kBossParatrooperTemplate;
@@ -94,6 +102,8 @@ std::shared_ptr<const ScriptableObj> defineBossTemplates(World& world) {
   table->aiVehicles[ScriptableObj::MiniTank] = kMiniTank;
   table->aiVehicles[ScriptableObj::StarJeep] = kStarJeep;
   table->aiVehicles[ScriptableObj::HelicopterWithSoldiers] = kHeliWithSoldiers;
+  table->aiVehicles[ScriptableObj::BossShip] = kBossShip;
+  table->aiVehicles[ScriptableObj::TruckHelicopter] = kTruckHelicopter;
   if (!world.hasTemplate(kBossSoldierTemplate)) {
     const BossTuningLoad load = loadBossTuning(std::string(QM_CONTENT_DIR) + "/data/boss_enemies.json");
     if (!load.tuning) throw std::runtime_error(load.error);

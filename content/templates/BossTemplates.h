@@ -1,8 +1,10 @@
 #pragma once
 // The boss level's enemy templates and its enemy template table: the wave
 // soldiers (foot, rocket, paratrooper), the vehicles and helicopters the
-// waves send, the surprise helicopter and the drop aircraft, tuned from
-// content/data/boss_enemies.json (checked when it loads).
+// waves send and the surprise helicopter, tuned from
+// content/data/boss_enemies.json (checked when it loads). The drop aircraft
+// is made by the boss scene for its own flight path (content/scenes/
+// BossAircraft.h), under the name kDropAircraftTemplate.
 
 #include <memory>
 #include <string>
@@ -20,6 +22,8 @@ inline constexpr const char* kBossRocketSoldierTemplate = "Boss Rocket Soldier";
 inline constexpr const char* kBossParatrooperTemplate = "Boss Paratrooper";
 inline constexpr const char* kSurpriseHelicopterTemplate = "Surprise Helicopter";
 inline constexpr const char* kDropAircraftTemplate = "Drop Aircraft";
+/// The wave soldiers' rifle round (made anew for each shot, not pooled).
+inline constexpr const char* kBossSoldierRound = "Boss Soldier Round";
 inline constexpr const char* kJeep = "Armed Jeep";
 inline constexpr const char* kTank = "Wave Tank";
 inline constexpr const char* kDropHelicopter = "Drop Helicopter";
@@ -33,10 +37,19 @@ struct BossTuning {
   float soldierSpeed = 3.5f;
   float damping = 6.0f;
   float coverTime = 10.0f;
-  float rifleDamage = 1.5f, rifleDelay = 0.6f, rifleAccuracy = 0.35f;
-  float rocketDamage = 4.0f, rocketDelay = 2.0f, rocketAccuracy = 0.3f;
-  int paratroopers = 6;
-  float dropInterval = 1.0f;
+  /// The soldiers' gun: its burst counter's start, the round's speed and
+  /// lifetime (whole seconds), and the damage a round deals what it hits.
+  float rifleDelay = 2.0f, bulletSpeed = 40.0f;
+  int roundLifetime = 2, roundDamage = 20;
+  /// The bazooka's launcher: magazine, reload and spread.
+  int rocketAmmo = 1;
+  float rocketReload = 4.0f, rocketSpread = 2.0f;
+  /// The paratrooper's fall under its canopy: linear drag per second.
+  float paratrooperDrag = 0.5f;
+  /// The drop aircraft: the name its path events answer to, and its speed
+  /// along the path, m/s.
+  std::string aircraftName = "Aircraft_1";
+  float aircraftSpeed = 25.0f;
   int jeep = 12, tank = 16, dropHelicopter = 10, fireHelicopter = 10, surpriseHelicopter = 8, miniTank = 10,
       starJeep = 10, heliWithSoldiers = 10;
 };

@@ -1,6 +1,5 @@
 #include "content/templates/SoldierTemplate.h"
 
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -66,15 +65,7 @@ struct Tuning {
 };
 
 Tuning loadTuning(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw eng::data::DataError(file + ": cannot be read");
-  eng::data::Json j;
-  try {
-    j = eng::data::Json::parse(in);
-  } catch (const std::exception& e) {
-    throw eng::data::DataError(file + ": not valid JSON: " + e.what());
-  }
-  if (!j.is_object()) throw eng::data::DataError(file + ": must be an object");
+  const eng::data::Json j = eng::data::readDocument(file);
   eng::data::Record top(file, "soldier", j);
   top.allow({"about", "health", "hitBoxes", "brain", "awareness", "gun", "grenade", "cover", "pickup"});
   Tuning t;

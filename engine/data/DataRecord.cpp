@@ -8,6 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace eng::data {
 
 namespace {
@@ -76,6 +78,25 @@ Record::Record(const std::string& file, std::string name, const Json& j) : file_
 
 void Record::fail(std::string_view field, std::string_view what) const {
   throw DataError(fmt::format("{}: {}: field \"{}\": {}", file_, name_, field, what));
+}
+
+Json readDocument(const std::string& path) {
+  const std::optional<std::string> text = readFile(path);
+  if (!text) throw DataError(path + ": cannot be read");
+  return parse(*text, path);
+}
+
+void logLoadFailure(const std::string& error) { Log::error(error); }
+
+const Json& levelList(const Json& doc, const std::string& file, size_t count) {
+  if (!doc.is_object()) throw DataError(fmt::format("{}: the table must be an object", file));
+  const Record top(file, "table", doc);
+  top.allow({"about", "levels"});
+  top.text("about");
+  const Json& levels = top.require("levels");
+  if (!levels.is_array() || levels.size() != count)
+    top.fail("levels", fmt::format("must be a list of {} levels, got {}", count, shown(levels)));
+  return levels;
 }
 
 void Record::allow(std::initializer_list<std::string_view> keys) const {

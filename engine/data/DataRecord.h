@@ -29,6 +29,13 @@ std::string shown(const Json& value);
 /// The whole text of a data file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::string& path);
 
+/// Reads and parses a whole data file: one that cannot be read or is not
+/// JSON is a DataError naming the file.
+Json readDocument(const std::string& path);
+
+/// Writes a failed load's message to the game's log.
+void logLoadFailure(const std::string& error);
+
 /// Parses a data file's text. Anything the JSON library refuses (bad syntax,
 /// a number out of range, bad UTF-8) is a DataError naming the file.
 Json parse(std::string_view text, const std::string& file);
@@ -60,6 +67,21 @@ Load loadTable(const std::string& path, Parse&& parseText) {
     return out;
   }
   return parseText(*text, path);
+}
+
+/// The list under "levels" of a level table: the document must be an object
+/// holding only an "about" text and that list, of exactly `count` levels.
+const Json& levelList(const Json& doc, const std::string& file, size_t count);
+
+/// The table a load holds; a load that failed is logged and thrown as a
+/// DataError, for the tables the game cannot run without.
+template <class Load>
+auto takeTable(Load&& load) {
+  if (!load.table) {
+    logLoadFailure(load.error);
+    throw DataError(load.error);
+  }
+  return std::move(*load.table);
 }
 
 class Record {

@@ -39,6 +39,7 @@ int SplineMover::currentWaypoint() const {
 
 void SplineMover::startMove() {
   SplinePath* p = path.get();
+  if (p && p->followChildren) p->fromChildren();
   if (!p || p->count() == 0) {
     Log::warning(fmt::format("Spline mover '{}' has no path to follow", name()));
     return;

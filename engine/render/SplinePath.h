@@ -19,6 +19,10 @@ class SplinePath final : public Component {
   bool curved = true;
   /// The path runs on from the last waypoint back to the first.
   bool closed = false;
+  /// The waypoints are this object's children, read anew each time a mover
+  /// starts on the path: a path made as part of a template follows the pose
+  /// its copy was placed at.
+  bool followChildren = false;
 
   /// Waypoints = the world positions of this object's children, in order.
   void fromChildren();

@@ -100,7 +100,7 @@ TEST(CommandLine, bad_values_are_clear_errors_with_exit_code_2) {
       {{"--data-dir", "/dev/null"}, "--data-dir /dev/null is not a folder"},
       {{"--script", ""}, "--script needs a file name"},
       {{"--scene", ""}, "--scene needs a scene name or build index"},
-      {{"--autoplay", "classic:0"}, "--autoplay needs MODE:LEVEL (classic:1-60, sniper:1-20, tdm:1-4), got "
+      {{"--autoplay", "classic:0"}, "--autoplay needs MODE:LEVEL (classic:1-60, sniper:1-20, tdm:1-4, side:1-1), got "
                                      "'classic:0': classic has levels 1 to 60"},
       {{"--autoplay", "classic:61"}, "classic has levels 1 to 60"},
       {{"--autoplay", "sniper:21"}, "sniper has levels 1 to 20"},

@@ -155,9 +155,9 @@ TEST(ScriptParsing, bad_lines_are_errors_that_say_what_is_wrong) {
        "axis, ads, app, remote set, remote fetch, clock set, clock offset, clock advance, web time, slide, type, "
        "touch, drag, key down, key up, consent, expect scene, expect log, expect nolog, expect trace, expect notrace, "
        "expect pref, autoplay)"},
-      {"autoplay classic", "autoplay: needs MODE:LEVEL (classic:1-60, sniper:1-20, tdm:1-4), got 'classic': no ':' "
+      {"autoplay classic", "autoplay: needs MODE:LEVEL (classic:1-60, sniper:1-20, tdm:1-4, side:1-1), got 'classic': no ':' "
                            "between the mode and the level (usage: autoplay MODE:LEVEL)"},
-      {"autoplay classic:61", "autoplay: needs MODE:LEVEL (classic:1-60, sniper:1-20, tdm:1-4), got 'classic:61': "
+      {"autoplay classic:61", "autoplay: needs MODE:LEVEL (classic:1-60, sniper:1-20, tdm:1-4, side:1-1), got 'classic:61': "
                               "classic has levels 1 to 60"},
       {"autoplay race:1", "got 'race:1': no mode 'race'"},
       {"autoplay tdm:2 now", "autoplay: unexpected 'now' after the arguments"},

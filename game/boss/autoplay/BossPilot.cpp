@@ -1,11 +1,13 @@
 #include "game/boss/autoplay/BossPilot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchControls.h"
@@ -18,7 +20,9 @@
 #include "game/boss/player/MyCamera.h"
 #include "game/boss/player/PlayerWapon.h"
 #include "game/boss/soldiers/AiControllor.h"
+#include "game/boss/waves/FixedWaveScript.h"
 #include "game/boss/waves/WavesSystem.h"
+#include "game/boss/waves/WavesSystem7.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/weapons/PlayerWeapons.h"
@@ -111,28 +115,7 @@ void BossPilot::afterFrame(eng::World& world) {
   // The nearest target with some part of its body in sight: its aim point
   // (which may lie behind low cover: the kicked shot climbs over it), its
   // middle or its upper body.
-  const VelmontShooting::DamageManager* seen = nullptr;
-  float seenDistance = std::numeric_limits<float>::max();
-  for (const VelmontShooting::DamageManager* t : world.findObjectsOfType<VelmontShooting::DamageManager>()) {
-    if (!alive(*t)) continue;
-    const eng::Vec3 at = aimPoint(*t, eye);
-    const float d = eng::math::distance(eye, at);
-    if (d >= seenDistance) continue;
-    const eng::Collider* c = t->getComponent<eng::Collider>();
-    const eng::Vec3 middle = c ? c->bounds().center : at;
-    const eng::Vec3 upper = c ? middle + eng::Vec3(0, c->bounds().extents.y * 0.6f, 0) : at;
-    for (const eng::Vec3 part : {at, middle, upper}) {
-      eng::RaycastHit hit;
-      const float reach = eng::math::distance(eye, part) + 2.0f;
-      if (eng::Physics::raycast(eye, eng::math::normalized(part - eye), hit, reach, mask,
-                                eng::QueryTriggerInteraction::Ignore) &&
-          targetOf(*hit.collider) == t) {
-        seenDistance = d;
-        seen = t;
-        break;
-      }
-    }
-  }
+  const VelmontShooting::DamageManager* seen = nearestInSight(world, eye, mask, true).target;
 
   bool onTarget = false;
   if (seen) {
@@ -163,8 +146,8 @@ void BossPilot::afterFrame(eng::World& world) {
   }
 }
 
-const VelmontShooting::DamageManager* BossPilot::nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask) {
-  const VelmontShooting::DamageManager* seen = nullptr;
+BossPilot::Sighting BossPilot::nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask, bool kicked) {
+  Sighting seen;
   float seenDistance = std::numeric_limits<float>::max();
   for (const VelmontShooting::DamageManager* t : world.findObjectsOfType<VelmontShooting::DamageManager>()) {
     if (!alive(*t)) continue;
@@ -174,19 +157,30 @@ const VelmontShooting::DamageManager* BossPilot::nearestInSight(eng::World& worl
     const eng::Collider* c = t->getComponent<eng::Collider>();
     const eng::Vec3 middle = c ? c->bounds().center : at;
     const eng::Vec3 upper = c ? middle + eng::Vec3(0, c->bounds().extents.y * 0.6f, 0) : at;
-    for (const eng::Vec3 part : {at, middle, upper}) {
+    // A kicked gun tries the lowered aim point first; the station's straight
+    // rounds the middle of the body.
+    const std::array<eng::Vec3, 3> parts = kicked ? std::array<eng::Vec3, 3>{at, middle, upper}
+                                                  : std::array<eng::Vec3, 3>{middle, upper, at};
+    for (const eng::Vec3 part : parts) {
       eng::RaycastHit hit;
       const float reach = eng::math::distance(eye, part) + 2.0f;
       if (eng::Physics::raycast(eye, eng::math::normalized(part - eye), hit, reach, mask,
                                 eng::QueryTriggerInteraction::Ignore) &&
           targetOf(*hit.collider) == t) {
         seenDistance = d;
-        seen = t;
+        seen = {t, part};
         break;
       }
     }
   }
   return seen;
+}
+
+bool BossPilot::fightOn(eng::World& world) {
+  if (BossModeOrganizer::instance) return !BossModeOrganizer::bossModeStopped && !BossModeOrganizer::bossModePaused;
+  // The side mode has no organiser: its fight runs until its victory panel
+  // freezes time.
+  return world.findObjectOfType<WavesSystem7>() && eng::Time::timeScale() > 0.0f;
 }
 
 void BossPilot::manStation(eng::World& world, eng::TouchControls& touch, PlayerWapon& station) {
@@ -200,8 +194,7 @@ void BossPilot::manStation(eng::World& world, eng::TouchControls& touch, PlayerW
     else
       touch.release("Firebullet");
   };
-  if (!BossModeOrganizer::instance || BossModeOrganizer::bossModeStopped || BossModeOrganizer::bossModePaused ||
-      !camera || !camera->isActiveAndEnabled() || !look) {
+  if (!fightOn(world) || !camera || !camera->isActiveAndEnabled() || !look) {
     hands_.setAxis(touch, "Mouse X", 0.0f, lookX_);
     hands_.setAxis(touch, "Mouse Y", 0.0f, lookY_);
     holdFire(false);
@@ -210,13 +203,23 @@ void BossPilot::manStation(eng::World& world, eng::TouchControls& touch, PlayerW
   const eng::Vec3 eye = camera->transform().position();
   // The station's own aim point is on layer 8, its rounds on "Ignore Raycast".
   const eng::LayerMask mask = eng::kDefaultRaycastLayers.without(8);
-  const VelmontShooting::DamageManager* seen = nearestInSight(world, eye, mask);
+  const Sighting sighting = nearestInSight(world, eye, mask, false);
+  const VelmontShooting::DamageManager* seen = sighting.target;
   bool onTarget = false;
   if (seen) {
-    // The station's rounds fly straight: it aims at the middle of the body.
-    const eng::Collider* body = seen->getComponent<eng::Collider>();
-    const eng::Vec3 middle = body ? body->bounds().center : seen->transform().position();
-    const eng::Vec2 want = yawPitch(middle - eye);
+    // The station's rounds fly straight: it aims at the part in sight (a
+    // soldier in cover shows only its upper body over the sandbags), led by
+    // where a moving target will be when the round arrives.
+    const eng::Vec3 at = seen->transform().position();
+    const float dt = world.time().deltaTime;
+    eng::Vec3 velocity{0};
+    if (seen == tracked_ && dt > 0.0f) velocity = (at - trackedAt_) / dt;
+    // Faster than any vehicle: a new target at an old one's address.
+    if (eng::math::magnitude(velocity) > kFastestTarget) velocity = eng::Vec3(0);
+    tracked_ = seen;
+    trackedAt_ = at;
+    const float flight = eng::math::distance(eye, sighting.point) / kRoundSpeed;
+    const eng::Vec2 want = yawPitch(sighting.point + velocity * flight - eye);
     const eng::Vec2 have = yawPitch(camera->transform().forward());
     onTarget = std::abs(eng::math::deltaAngle(have.x, want.x)) < kFireCone * 2 &&
                std::abs(want.y - have.y) < kFireCone * 2;
@@ -229,6 +232,7 @@ void BossPilot::manStation(eng::World& world, eng::TouchControls& touch, PlayerW
     hands_.setAxis(touch, "Mouse X", std::abs(dx) < 0.05f ? 0.0f : eng::math::clamp(dx, -20.0f, 20.0f), lookX_);
     hands_.setAxis(touch, "Mouse Y", std::abs(dy) < 0.05f ? 0.0f : eng::math::clamp(dy, -20.0f, 20.0f), lookY_);
   } else {
+    tracked_ = nullptr;
     hands_.setAxis(touch, "Mouse X", 0.0f, lookX_);
     hands_.setAxis(touch, "Mouse Y", 0.0f, lookY_);
   }
@@ -250,9 +254,16 @@ void BossPilot::manStation(eng::World& world, eng::TouchControls& touch, PlayerW
   }
 }
 
-autoplay::Progress BossPilot::progress(eng::World&) {
+autoplay::Progress BossPilot::progress(eng::World& world) {
   autoplay::Progress p;
-  if (const WavesSystem* director = WavesSystem::instance.get()) {
+  // A set-up's own wave script runs the level where it is present.
+  const FixedWaveScript* script = nullptr;
+  for (const FixedWaveScript* s : world.findObjectsOfType<FixedWaveScript>())
+    if (s->isActiveAndEnabled()) script = s;
+  if (script) {
+    p.wave = script->WaveNumber;
+    p.kills = script->DeathCount;
+  } else if (const WavesSystem* director = WavesSystem::instance.get()) {
     p.wave = director->WaveNumber;
     p.kills = director->DeathCount;
   }

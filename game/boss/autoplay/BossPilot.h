@@ -1,5 +1,6 @@
 #pragma once
-// The boss levels' pilot for `--autoplay classic:N` (N a multiple of 5):
+// The boss levels' pilot for `--autoplay classic:N` (N a multiple of 5)
+// and for the side mode's level (`--autoplay side:1`):
 // the player stands at the post and, through the touch controls only, turns
 // the view with "Joystick Look X/Y" onto the nearest boss-mode target with
 // some part of its body in sight, holds the view still and taps "Fire" once
@@ -40,11 +41,27 @@ class BossPilot : public autoplay::Pilot {
   /// The stationary gun of the boss scene: "Mouse X/Y" turn its look,
   /// "Firebullet" holds its gun and launcher, "RocketFire" fires a rocket at
   /// a vehicle.
+  /// A boss fight runs: the organiser's level neither paused nor over, or
+  /// the side mode's level before its victory.
+  static bool fightOn(eng::World& world);
   void manStation(eng::World& world, eng::TouchControls& touch, PlayerWapon& station);
-  static const VelmontShooting::DamageManager* nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask);
+  /// The nearest live target with a part of its body in sight from `eye`,
+  /// and that part (for a `kicked` gun, aimed low first).
+  struct Sighting {
+    const VelmontShooting::DamageManager* target = nullptr;
+    eng::Vec3 point{0};
+  };
+  static Sighting nearestInSight(eng::World& world, eng::Vec3 eye, eng::LayerMask mask, bool kicked);
   void hold(eng::TouchControls& touch, bool on);
   void releaseAll(eng::TouchControls& touch);
 
+  /// The station's rounds fly this fast (metres a second).
+  static constexpr float kRoundSpeed = 300.0f;
+  static constexpr float kFastestTarget = 60.0f;
+  /// The target aimed at last frame and where it stood: its velocity leads
+  /// the aim. Compared by address only, never followed.
+  const VelmontShooting::DamageManager* tracked_ = nullptr;
+  eng::Vec3 trackedAt_{0};
   float lookX_ = 0, lookY_ = 0;
   bool firing_ = false;
   int trigger_ = 0;

@@ -10,6 +10,7 @@
 
 namespace eng {
 class GameObject;
+class Transform;
 class World;
 }  // namespace eng
 
@@ -22,6 +23,11 @@ class WaveDirector : public eng::Behaviour {
   virtual void RemovedEnemy() = 0;
   /// A tank's death hands its hit marker to the directors it reports to.
   virtual void takeRedcrosshair(eng::GameObject* /*marker*/) {}
+  /// The aim point and the hit marker a director hands to the soldiers a
+  /// vehicle or helicopter drops, and to the helicopters it meets (null when
+  /// it holds none).
+  virtual eng::Transform* playerAim() const { return nullptr; }
+  virtual eng::GameObject* hitMarker() const { return nullptr; }
 };
 
 namespace kill_reports {

@@ -301,7 +301,10 @@ void BossModeOrganizer::generateSurpriseHeli() {
 }
 
 void BossModeOrganizer::generateParashootDropAircraft(eng::Transform* pos) {
-  if (parashootAirCraft.empty() || !pos) return;
+  if (parashootAirCraft.empty() || !pos) {
+    eng::Log::warning("the boss organiser has no drop aircraft or no point to make it at");
+    return;
+  }
   if (eng::GameObject* o = world().instantiate(parashootAirCraft, pos->position(), pos->rotation())) o->setActive(true);
 }
 

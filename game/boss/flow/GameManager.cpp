@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/boss/enemies/KillReports.h"
 #include "game/boss/flow/LevelSelection.h"
 #include "game/boss/waves/WaveSchedule.h"
 #include "game/core/AdsAdopter.h"
@@ -48,10 +49,26 @@ void GameManager::start() {
                     std::to_string(LevelSelectionHandlerV2::levelSelected) + " is not one of the six; index 0 is played");
     LevelSelection::levelNumb = 0;
   }
-  if (static_cast<size_t>(LevelSelection::levelNumb) < Levels.size())
-    if (eng::GameObject* setUp = Levels[static_cast<size_t>(LevelSelection::levelNumb)].get()) setUp->setActive(true);
+  if (eng::GameObject* setUp = setUpFor(LevelSelection::levelNumb, LevelSelectionHandlerV2::levelSelected)) {
+    // The set-up's own wave script runs the level in place of the live
+    // director; the live one stays in the scene, stopped, for the enemies
+    // that look it up.
+    if (const WaveDirector* script = setUp->getComponentInChildren<WaveDirector>(true)) {
+      if (eng::Behaviour* live = liveDirector.get()) live->setEnabled(false);
+      eng::Log::info("the waves of " + setUp->name + " are " + std::string(script->directorName()) + "'s");
+    }
+    setUp->setActive(true);
+  }
   if (eng::Text* t = levelNumberText.get()) t->text = std::to_string(LevelSelectionHandlerV2::levelSelected);
   AdsAdopter::LogLevelLoad(LevelSelectionHandlerV2::levelSelected, "classic_mode");
+}
+
+eng::GameObject* GameManager::setUpFor(int bossIndex, int levelSelected) const {
+  if (bossIndex < 0) return nullptr;
+  const size_t i = static_cast<size_t>(bossIndex);
+  if (levelSelected > kSecondRound && i < SecondRoundLevels.size())
+    if (eng::GameObject* second = SecondRoundLevels[i].get()) return second;
+  return i < Levels.size() ? Levels[i].get() : nullptr;
 }
 
 void GameManager::Reset() {

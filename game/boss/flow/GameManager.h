@@ -5,6 +5,10 @@
 // when the manager is created and made final when it starts, which the
 // scene orders before the organiser's and the director's starts.
 //
+// Levels 35 to 60 may play set-ups of their own (SecondRoundLevels); a
+// set-up that holds a fixed wave script runs its waves, and the live
+// director does not start there.
+//
 // It also carries the button handlers of the stand-alone side mode, which
 // nothing in the boss flow calls: "Reset", "Restart", "Next",
 // "RemovedEnemy"; and "DrillingPngFarPosition", "DrillingPngOrigPosition".
@@ -34,6 +38,12 @@ class GameManager : public eng::Behaviour {
   std::shared_ptr<const ScriptableObj> scriptableObj;
   /// One set-up per boss index.
   std::vector<eng::Handle<eng::GameObject>> Levels;
+  /// The set-ups of the second round (levels 35 to 60) by boss index; an
+  /// empty entry plays the first round's set-up again.
+  std::vector<eng::Handle<eng::GameObject>> SecondRoundLevels;
+  /// The live wave director, switched off before it starts when the shown
+  /// set-up holds a wave script of its own.
+  eng::Handle<eng::Behaviour> liveDirector;
   eng::Handle<eng::Transform> drillingPng, drillingPositionOrigRef, drillingPositionFarRef;
 
   GameManager();
@@ -52,4 +62,6 @@ class GameManager : public eng::Behaviour {
   /// The boss index of a classic level before the start's final step
   /// (1-based for boss levels).
   static int oneBasedBossIndex(int levelSelected);
+  /// The set-up shown for a boss index and a classic level.
+  eng::GameObject* setUpFor(int bossIndex, int levelSelected) const;
 };

@@ -20,6 +20,7 @@
 #include "engine/render/HudNavigation.h"
 #include "game/boss/flow/AudioManagerBossMode.h"
 #include "game/boss/flow/BossModeOrganizer.h"
+#include "game/boss/paratroopers/DemoController.h"
 #include "game/boss/soldiers/CoverManager.h"
 #include "game/boss/soldiers/SoldierGun.h"
 #include "game/boss/waves/WavesSystem.h"
@@ -205,8 +206,9 @@ void AiControllor::land() {
     body->setUseGravity(false);
     body->drag = 0.0f;
     if (eng::NavMeshAgent* a = agent.get()) a->setEnabled(true);
-    eng::Behaviour* rig = demoController.get();
-    if (!rig || !rig->call("DropParachute")) throw std::runtime_error("the paratrooper has no parachute rig");
+    DemoController* rig = demoController.get();
+    if (!rig) throw std::runtime_error("the paratrooper has no parachute rig");
+    rig->DropParachute();
     headFor(targetCoverPoint.get());
     isParashotEnemy = false;
   } catch (const std::exception& e) {

@@ -38,6 +38,7 @@ class Transform;
 struct Collision;
 }  // namespace eng
 
+class DemoController;
 class SoldierGun;
 
 class AiControllor : public VelmontShooting::DamageManager {
@@ -69,8 +70,8 @@ class AiControllor : public VelmontShooting::DamageManager {
   bool canFire = false;
   /// What the soldier turns toward: its cover point, or the player while firing.
   eng::Handle<eng::Transform> target;
-  /// The paratrooper's parachute rig; its "DropParachute" runs at landing.
-  eng::Handle<eng::Behaviour> demoController;
+  /// The paratrooper's parachute rig; it drops the canopy at the landing.
+  eng::Handle<DemoController> demoController;
   eng::Handle<eng::Rigidbody> rb;
   eng::Handle<eng::GameObject> collision;
   bool isParashotEnemy = false;

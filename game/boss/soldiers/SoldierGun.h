@@ -20,7 +20,8 @@ class SoldierGun : public eng::Behaviour {
   eng::Handle<eng::GameObject> gunFlash;
   /// Fires once from cover instead of volleys.
   bool bazookaMan = false;
-  /// Seconds between shots, and the starting value the soldier copies.
+  /// The gun's pace in seconds (the enemy gun's burst counter), and the copy
+  /// the soldier takes of it when it starts.
   float fireDelay = 0.5f;
   float fireDelayORG = 0.5f;
 

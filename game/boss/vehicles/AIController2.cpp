@@ -81,4 +81,8 @@ void AIController2::update() {
   car->AccelerateCart(c.throttle, c.steering, c.brake);
 }
 
+void AIController2::onDestroy() {
+  if (NavMeshAgent* tracker = agent.get()) world().destroy(&tracker->gameObject());
+}
+
 void AIController2::ResetLayer() { gameObject().setLayer(6); }

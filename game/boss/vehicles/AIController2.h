@@ -43,6 +43,8 @@ class AIController2 : public eng::Behaviour {
 
   void start() override;
   void update() override;
+  /// The tracker goes with its car.
+  void onDestroy() override;
 
   void ProgressTracker();
   void ResetLayer();

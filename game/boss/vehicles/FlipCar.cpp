@@ -41,6 +41,9 @@ float travel(const WheelCollider& wheel, bool& grounded) {
   WheelHit hit;
   grounded = wheel.getGroundHit(hit);
   if (!grounded) return 1.0f;
+  // A wheel without suspension travel is either on the ground or off it:
+  // grounded, it has no travel to share (and no zero to divide by).
+  if (!(wheel.suspensionDistance > 0)) return 0.0f;
   const Vec3 local = wheel.transform().inverseTransformPoint(hit.point);
   return (-local.y - wheel.radius) / wheel.suspensionDistance;
 }

@@ -1,9 +1,11 @@
 #include "game/boss/waves/AnimationEvent.h"
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/boss/enemies/KillReports.h"
 
@@ -11,9 +13,20 @@ namespace {
 
 using Spawner = std::pair<const char*, const char*>;  // director, method
 
+// Calls each spawner on its director when the scene holds it; an event
+// that reaches none of them says so.
 void spawnOn(eng::World& world, std::initializer_list<Spawner> spawners) {
+  bool reached = false;
   for (const auto& [director, spawner] : spawners)
-    if (WaveDirector* d = kill_reports::find(world, director)) d->call(spawner);
+    if (WaveDirector* d = kill_reports::find(world, director)) {
+      d->call(spawner);
+      reached = true;
+    }
+  if (reached) return;
+  std::string names;
+  for (const auto& [director, spawner] : spawners)
+    names += (names.empty() ? "" : ", ") + std::string(director) + "." + spawner;
+  eng::Log::warning("EnableAiVehical: the scene holds no director for " + names + "; skipped");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // boss mode reads it; each director and the boss organiser hold their own
 // reference, so a scene may give them different tables.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,11 @@ struct ScriptableObj {
   std::string description;
   /// Template names by kind; empty for a kind the table does not fill.
   std::vector<std::string> aiVehicles;
+  /// Kinds whose template is stored hidden: a spawner that keeps the
+  /// template's state (the mini tank's) makes a hidden copy.
+  std::vector<int> hiddenKinds;
 
   /// The template of a kind, or empty (kinds outside the table included).
   const std::string& templateOf(int kind) const;
+  bool storedHidden(int kind) const;
 };

@@ -8,12 +8,17 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/SplineMover.h"
+#include "engine/render/SplinePath.h"
 #include "engine/ui/Text.h"
 #include "game/boss/enemies/HeliTargets.h"
 #include "game/boss/enemies/VehicleTargets.h"
 #include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/flow/LevelSelection.h"
 #include "game/boss/soldiers/AiControllor.h"
+#include "game/boss/vehicles/AIController2.h"
+#include "game/boss/vehicles/Circuit.h"
+#include "game/boss/vehicles/Jeep.h"
 
 namespace {
 
@@ -33,6 +38,17 @@ eng::Transform* first(const std::vector<eng::Handle<eng::Transform>>& points) {
 
 void show(const eng::Handle<eng::GameObject>& o) {
   if (eng::GameObject* g = o.get()) g->setActive(true);
+}
+
+/// A new helicopter flies the spline path on `pathObject`.
+void flyPath(eng::GameObject& heli, const eng::Transform* pathObject) {
+  eng::SplineMover* mover = heli.getComponentInChildren<eng::SplineMover>(true);
+  eng::SplinePath* path = pathObject ? pathObject->gameObject().getComponent<eng::SplinePath>() : nullptr;
+  if (!mover || !path) {
+    eng::Log::warning("helicopter '" + heli.name + "' has no path to fly");
+    return;
+  }
+  mover->setPath(path);
 }
 
 eng::Transform* transformArg(const eng::Arg& a) {
@@ -177,8 +193,10 @@ void WavesSystem::heliSpawn() {
     eng::Log::error("the boss enemy table has no drop helicopter");
     return;
   }
+  flyPath(*o, first(parashootHeliPaths));
   if (Helli_Parashot_Enemy* heli = o->getComponent<Helli_Parashot_Enemy>()) {
     heli->setEnabled(true);
+    heli->player = player;
     heli->crosshair = Redcrosshair;
   }
   o->setActive(true);
@@ -191,30 +209,69 @@ void WavesSystem::heliFireSpawn() {
     eng::Log::error("the boss enemy table has no fire helicopter");
     return;
   }
+  flyPath(*o, first(fireHeliPaths));
   if (Helli_Fire* heli = o->getComponent<Helli_Fire>()) heli->crosshair = Redcrosshair;
   o->setActive(true);
 }
 
+namespace {
+
+/// The circuit a route object carries (on it or below it), or null.
+Circuit* circuitOf(const std::vector<eng::Handle<eng::Transform>>& paths) {
+  const eng::Transform* route = first(paths);
+  if (!route) return nullptr;
+  if (Circuit* c = route->gameObject().getComponent<Circuit>()) return c;
+  return route->gameObject().getComponentInChildren<Circuit>(true);
+}
+
+/// A new vehicle drives the route of its kind; without one it keeps the
+/// route of its template, and the scene is told.
+void driveRoute(eng::GameObject& vehicle, const std::vector<eng::Handle<eng::Transform>>& paths, const char* kind) {
+  AIController2* driver = vehicle.getComponent<AIController2>();
+  if (!driver) return;
+  if (Circuit* route = circuitOf(paths))
+    driver->circuit = route;
+  else
+    eng::Log::warning(std::string("the wave director has no ") + kind + " route");
+}
+
+}  // namespace
+
 void WavesSystem::vehiclespawnjeep() {
   const eng::Transform* at = first(jeepSpawnPoints);
-  if (!at) return;
-  if (eng::GameObject* o = spawnKind(ScriptableObj::ArmedJeep, at->position(), at->rotation()))
-    if (JeepShot* jeep = o->getComponent<JeepShot>()) jeep->crosshair = Redcrosshair;
+  if (!at) {
+    eng::Log::error("the wave director has no jeep spawn point");
+    return;
+  }
+  eng::GameObject* o = spawnKind(ScriptableObj::ArmedJeep, at->position(), at->rotation());
+  if (!o) return;
+  driveRoute(*o, jeepPaths, "jeep");
+  if (JeepShot* jeep = o->getComponent<JeepShot>(); jeep && Redcrosshair) jeep->crosshair = Redcrosshair;
 }
 
 void WavesSystem::tankSpawn() {
   const eng::Transform* at = first(tankSpawnPoints);
-  if (!at) return;
-  if (eng::GameObject* o = spawnKind(ScriptableObj::Tank, at->position(), at->rotation()))
-    if (Level_4Tank* tank = o->getComponent<Level_4Tank>()) tank->crosshair = Redcrosshair;
+  if (!at) {
+    eng::Log::error("the wave director has no tank spawn point");
+    return;
+  }
+  eng::GameObject* o = spawnKind(ScriptableObj::Tank, at->position(), at->rotation());
+  if (!o) return;
+  driveRoute(*o, tankPaths, "tank");
+  if (Level_4Tank* tank = o->getComponent<Level_4Tank>(); tank && Redcrosshair) tank->crosshair = Redcrosshair;
 }
 
 void WavesSystem::truckSpawn() {
   const eng::Transform* at = first(truckSpawnPoints);
-  if (!at) return;
-  if (eng::GameObject* o = spawnKind(ScriptableObj::TroopTruck, at->position(), at->rotation()))
-    if (VelmontShooting::DamageManager* truck = o->getComponent<VelmontShooting::DamageManager>())
-      truck->crosshair = Redcrosshair;
+  if (!at) {
+    eng::Log::error("the wave director has no truck spawn point");
+    return;
+  }
+  eng::GameObject* o = spawnKind(ScriptableObj::TroopTruck, at->position(), at->rotation());
+  if (!o) return;
+  driveRoute(*o, truckPaths, "truck");
+  if (JeepShot1* truck = o->getComponent<JeepShot1>(); truck && Redcrosshair) truck->crosshair = Redcrosshair;
+  if (Jeep* driver = o->getComponent<Jeep>(); driver && box) driver->Box = box;
 }
 
 // --- the drop and the unload ------------------------------------------------------------

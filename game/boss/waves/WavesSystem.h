@@ -77,6 +77,8 @@ class WavesSystem : public WaveDirector {
   /// counts and starts nothing.
   void RemovedEnemy() override;
   void takeRedcrosshair(eng::GameObject* marker) override { Redcrosshair = marker; }
+  eng::Transform* playerAim() const override { return player.get(); }
+  eng::GameObject* hitMarker() const override { return Redcrosshair.get(); }
   /// Starts the next wave, or the finish after the third.
   void EnemyWaves();
 

@@ -27,8 +27,15 @@
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/weapons/PlayerWeapons.h"
 #include "game/player/weapons/WeaponBehavior.h"
+#include "game/core/PilotAim.h"
+#include "game/level/autoplay/PilotSights.h"
 
 namespace {
+
+using autoplay::alive;
+using autoplay::heldGun;
+using autoplay::soldierOf;
+using autoplay::yawPitch;
 
 /// The player's own layers: body, blast receiver, lean collider.
 constexpr int kPlayerLayers[] = {11, 12, 20};
@@ -64,35 +71,10 @@ constexpr float kStuckDistance = 0.3f;
 constexpr int kStuckFrames = 30;
 constexpr int kUnstickFrames = 30;
 
-const WeaponBehavior* heldGun(const AccessibleObjectsHandler& hub) {
-  if (const PlayerWeapons* weapons = hub.playerData.playerWeaponScript.get())
-    if (const WeaponBehavior* w = weapons->weaponAt(weapons->currentWeapon)) return w;
-  const FPSPlayer* player = hub.playerData.fpsPlayerScript.get();
-  return player ? player->WeaponBehaviorComponent.get() : nullptr;
-}
-
-/// The soldier a collider belongs to: its hit box's health, else the health
-/// above it.
-const Marlowen::HealthScript* soldierOf(const eng::Collider& c) {
-  if (const Marlowen::HitBox* box = c.gameObject().getComponent<Marlowen::HitBox>())
-    if (const Marlowen::HealthScript* h = box->myScript.get()) return h;
-  return c.gameObject().getComponentInParent<Marlowen::HealthScript>();
-}
-
-bool alive(const Marlowen::HealthScript& s) {
-  return s.isActiveAndEnabled() && !s.isdead && s.health > 0.0f;
-}
-
 /// Where to aim on a soldier: the chest, the widest part, under its head.
 eng::Vec3 aimPoint(const Marlowen::HealthScript& s, const eng::Transform* head) {
   if (head) return head->position() - eng::Vec3(0, ClassicPilot::kChestBelowHead, 0);
   return s.transform().position() + eng::Vec3(0, 1.3f, 0);
-}
-
-/// Yaw (about +y, toward +x) and pitch (up) of a direction, in degrees.
-eng::Vec2 yawPitch(eng::Vec3 d) {
-  const float flat = std::sqrt(d.x * d.x + d.z * d.z);
-  return {std::atan2(d.x, d.z) * eng::math::kRad2Deg, std::atan2(d.y, flat) * eng::math::kRad2Deg};
 }
 
 float flatDistance(eng::Vec3 a, eng::Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
@@ -100,9 +82,7 @@ float flatDistance(eng::Vec3 a, eng::Vec3 b) { return std::hypot(a.x - b.x, a.z 
 }  // namespace
 
 float ClassicPilot::stickFor(float errorDegrees) {
-  if (std::abs(errorDegrees) < kSteadyDegrees) return 0.0f;
-  const float t = eng::math::clamp(std::abs(errorDegrees) / kFullStickDegrees, 0.0f, 1.0f);
-  return std::copysign(std::max(std::sqrt(t), kLeastStick), errorDegrees);
+  return autoplay::LookStick{kFullStickDegrees, kSteadyDegrees, kLeastStick}(errorDegrees);
 }
 
 void ClassicPilot::releaseAll(eng::TouchControls& touch) {

@@ -45,6 +45,20 @@ struct GunSpecBars {
 
   /// Fills every bar that is set from `specs`.
   void show(const GunSpecs& specs) const;
+
+  /// Calls `visit(label, bar, text)` for each of the seven, top to bottom:
+  /// "Damage", "Fire Rate", "Accuracy", "Reload Time", "Range", "Mag Size",
+  /// "Weight".
+  template <class Visit>
+  void eachBar(Visit&& visit) {
+    visit("Damage", damageBar, damageText);
+    visit("Fire Rate", fireRateBar, fireRateText);
+    visit("Accuracy", accuracyBar, accuracyText);
+    visit("Reload Time", reloadTimeBar, reloadTimeText);
+    visit("Range", rangeBar, rangeText);
+    visit("Mag Size", magSizeBar, magSizeText);
+    visit("Weight", weightBar, weightText);
+  }
 };
 
 /// A value in the default number format: whole numbers without a point,

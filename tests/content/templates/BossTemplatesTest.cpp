@@ -13,7 +13,8 @@
 #include "game/boss/enemies/HeliTargets.h"
 #include "game/boss/enemies/VehicleTargets.h"
 #include "game/boss/soldiers/AiControllor.h"
-#include "game/boss/waves/ParatrooperDrop.h"
+#include "game/boss/paratroopers/DemoController.h"
+#include "game/boss/paratroopers/parashot_Enemy_Aircraft.h"
 #include "game/boss/waves/ScriptableObj.h"
 #include "game/boss/waves/WaveSchedule.h"
 #include "tests/support/SimHarness.h"
@@ -43,11 +44,13 @@ TEST(BossTemplates, each_unit_of_the_waves_stands_for_the_kills_the_wave_targets
     ++squad;
   }
   EXPECT_EQ(squad, killsOf(Unit::Squad));
-  // The drop aircraft drops paratroopers, each one kill.
-  const ParatrooperDrop* drop = make(content::kDropAircraftTemplate)->getComponent<ParatrooperDrop>();
-  ASSERT_NE(drop, nullptr);
-  EXPECT_EQ(drop->count, killsOf(Unit::DropAircraft));
-  ASSERT_NE(make(table->templateOf(ScriptableObj::Paratrooper))->getComponent<AiControllor>(), nullptr);
+  // The drop aircraft drops paratroopers, each one kill, who come down on
+  // their parachute rigs.
+  EXPECT_EQ(parashot_Enemy_Aircraft::kDropCount, killsOf(Unit::DropAircraft));
+  const AiControllor* para = make(table->templateOf(ScriptableObj::Paratrooper))->getComponent<AiControllor>();
+  ASSERT_NE(para, nullptr);
+  EXPECT_TRUE(para->isParashotEnemy);
+  EXPECT_NE(para->demoController.get(), nullptr);
   // The carriers and vehicles report their crews.
   const Helli_With_Enemies* surprise =
       make(content::kSurpriseHelicopterTemplate)->getComponentInChildren<Helli_With_Enemies>(true);

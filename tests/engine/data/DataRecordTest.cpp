@@ -59,5 +59,38 @@ TEST(DataRecord, whole_number_past_the_signed_range_is_out_of_range_not_wrapped)
   EXPECT_EQ(failureOf("{\"n\": -5}"), "");
 }
 
+TEST(DataRecord, a_level_list_must_stand_alone_beside_its_about_and_hold_every_level) {
+  struct Case {
+    const char* doc;
+    const char* error;  ///< empty: the list is returned
+  };
+  const Case cases[] = {
+      {R"({"about": "two levels", "levels": [{}, {}]})", ""},
+      {R"([1, 2])", ": the table must be an object"},
+      {R"({"levels": [{}, {}]})", ": table: field \"about\": missing"},
+      {R"({"about": "x", "levels": [{}, {}], "extra": 1})", ": table: field \"extra\": unknown field"},
+      {R"({"about": "x", "levels": [{}]})", ": table: field \"levels\": must be a list of 2 levels, got [{}]"},
+      {R"({"about": "x", "levels": {"a": 1}})", ": table: field \"levels\": must be a list of 2 levels, got {\"a\":1}"},
+  };
+  for (const Case& c : cases) {
+    const Json doc = parse(c.doc, kFile);
+    try {
+      EXPECT_EQ(levelList(doc, kFile, 2).size(), 2u) << c.doc;
+      EXPECT_STREQ(c.error, "") << c.doc;
+    } catch (const DataError& e) {
+      EXPECT_EQ(std::string(e.what()), kFile + c.error) << c.doc;
+    }
+  }
+}
+
+TEST(DataRecord, a_document_that_cannot_be_read_names_its_path) {
+  try {
+    readDocument("/no/such/dir/table.json");
+    ADD_FAILURE() << "read a file that is not there";
+  } catch (const DataError& e) {
+    EXPECT_EQ(std::string(e.what()), "/no/such/dir/table.json: cannot be read");
+  }
+}
+
 }  // namespace
 }  // namespace eng::data

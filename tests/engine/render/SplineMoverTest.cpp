@@ -132,6 +132,26 @@ TEST(SplineMover, the_on_off_switch_pauses_it_where_it_is) {
   EXPECT_EQ(f.arguments(), (std::vector<int>{0, 1}));
 }
 
+TEST(SplineMover, a_path_that_follows_its_children_reads_them_where_they_stand_when_the_mover_starts) {
+  SimHarness h;
+  GameObject& holder = h.world().create("Holder");
+  SplinePath& path = h.world().create("Path", &holder.transform()).addComponent<SplinePath>();
+  path.followChildren = true;
+  path.curved = false;
+  for (float x : {0.0f, 10.0f}) h.world().create("Point", &path.transform()).transform().setLocalPosition({x, 0, 0});
+  SplineMover& mover = h.world().create("Heli").addComponent<SplineMover>();
+  mover.moveOnEnable = false;
+  mover.speed = 10.0f;
+  mover.setPath(&path);
+  // The copy is placed after it was built: the points move with it.
+  holder.transform().setPosition({0, 5, 20});
+  mover.startMove();
+  EXPECT_EQ(mover.transform().position(), Vec3(0, 5, 20));
+  h.seconds(0.5);
+  EXPECT_NEAR(mover.transform().position().x, 5.0f, 0.2f);
+  EXPECT_FLOAT_EQ(mover.transform().position().z, 20.0f);
+}
+
 TEST(SplineMover, a_mover_without_a_path_reports_it) {
   SimHarness h;
   SplineMover& m = h.world().create("Boat").addComponent<SplineMover>();

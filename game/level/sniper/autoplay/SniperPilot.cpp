@@ -22,8 +22,15 @@
 #include "game/player/props/BreakableObject.h"
 #include "game/player/weapons/PlayerWeapons.h"
 #include "game/player/weapons/WeaponBehavior.h"
+#include "game/core/PilotAim.h"
+#include "game/level/autoplay/PilotSights.h"
 
 namespace {
+
+using autoplay::alive;
+using autoplay::heldGun;
+using autoplay::soldierOf;
+using autoplay::yawPitch;
 
 /// The player's own layers: body, blast receiver, lean collider.
 constexpr int kPlayerLayers[] = {11, 12, 20};
@@ -48,9 +55,8 @@ constexpr float kAimTolerance = 0.12f;
 constexpr float kExpectedKickPerKickUp = 0.1f * 1.75f * 1.75f;
 
 float stickFor(float errorDegrees) {
-  if (std::abs(errorDegrees) < kSteadyDegrees) return 0.0f;
-  const float t = eng::math::clamp(std::abs(errorDegrees) / kFullStickDegrees, 0.0f, 1.0f);
-  return std::round(std::copysign(std::max(std::sqrt(t), kLeastStick), errorDegrees) * 20.0f) / 20.0f;
+  constexpr autoplay::LookStick stick{kFullStickDegrees, kSteadyDegrees, kLeastStick};
+  return std::round(stick(errorDegrees) * 20.0f) / 20.0f;
 }
 
 /// Degrees the look turns per frame for a full (squared) stick.
@@ -59,30 +65,10 @@ float lookSensitivity(const AccessibleObjectsHandler& hub) {
   return look && look->sensitivityAmt > 0.0f ? look->sensitivityAmt : 5.0f;
 }
 
-eng::Vec2 yawPitch(eng::Vec3 d) {
-  const float flat = std::sqrt(d.x * d.x + d.z * d.z);
-  return {std::atan2(d.x, d.z) * eng::math::kRad2Deg, std::atan2(d.y, flat) * eng::math::kRad2Deg};
-}
-
-const Marlowen::HealthScript* soldierOf(const eng::Collider& c) {
-  if (const Marlowen::HitBox* box = c.gameObject().getComponent<Marlowen::HitBox>())
-    if (const Marlowen::HealthScript* h = box->myScript.get()) return h;
-  return c.gameObject().getComponentInParent<Marlowen::HealthScript>();
-}
-
-bool alive(const Marlowen::HealthScript& s) { return s.isActiveAndEnabled() && !s.isdead && s.health > 0.0f; }
-
 eng::Vec3 chest(const Marlowen::HealthScript& s) {
   for (const Marlowen::HitBox* box : s.gameObject().getComponentsInChildren<Marlowen::HitBox>())
     if (box->isHead) return box->transform().position() - eng::Vec3(0, 0.4f, 0);
   return s.transform().position() + eng::Vec3(0, 1.3f, 0);
-}
-
-const WeaponBehavior* heldGun(const AccessibleObjectsHandler& hub) {
-  if (const PlayerWeapons* weapons = hub.playerData.playerWeaponScript.get())
-    if (const WeaponBehavior* w = weapons->weaponAt(weapons->currentWeapon)) return w;
-  const FPSPlayer* player = hub.playerData.fpsPlayerScript.get();
-  return player ? player->WeaponBehaviorComponent.get() : nullptr;
 }
 
 /// What the pilot shoots at: a target's object or a soldier, and where.

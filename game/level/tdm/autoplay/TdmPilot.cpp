@@ -21,8 +21,15 @@
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/weapons/PlayerWeapons.h"
 #include "game/player/weapons/WeaponBehavior.h"
+#include "game/core/PilotAim.h"
+#include "game/level/autoplay/PilotSights.h"
 
 namespace {
+
+using autoplay::headOf;
+using autoplay::heldGun;
+using autoplay::soldierOf;
+using autoplay::yawPitch;
 
 /// The player's own layers: body, blast receiver, lean collider; and the
 /// layer a protected player sits on.
@@ -30,46 +37,17 @@ constexpr int kPlayerLayers[] = {11, 12, 20};
 constexpr float kFullStickDegrees = 12.0f;
 constexpr float kSteadyDegrees = 0.25f;
 constexpr float kLeastStick = 0.3f;
+constexpr autoplay::LookStick stickFor{kFullStickDegrees, kSteadyDegrees, kLeastStick};
 constexpr int kTapPause = 30;
-
-float stickFor(float errorDegrees) {
-  if (std::abs(errorDegrees) < kSteadyDegrees) return 0.0f;
-  const float t = eng::math::clamp(std::abs(errorDegrees) / kFullStickDegrees, 0.0f, 1.0f);
-  return std::copysign(std::max(std::sqrt(t), kLeastStick), errorDegrees);
-}
-
-const WeaponBehavior* heldGun(const AccessibleObjectsHandler& hub) {
-  if (const PlayerWeapons* weapons = hub.playerData.playerWeaponScript.get())
-    if (const WeaponBehavior* w = weapons->weaponAt(weapons->currentWeapon)) return w;
-  const FPSPlayer* player = hub.playerData.fpsPlayerScript.get();
-  return player ? player->WeaponBehaviorComponent.get() : nullptr;
-}
-
-const Marlowen::HealthScript* soldierOf(const eng::Collider& c) {
-  if (const Marlowen::HitBox* box = c.gameObject().getComponent<Marlowen::HitBox>())
-    if (const Marlowen::HealthScript* h = box->myScript.get()) return h;
-  return c.gameObject().getComponentInParent<Marlowen::HealthScript>();
-}
 
 /// A living opponent: team mates carry the tag "Player".
 bool opponent(const Marlowen::HealthScript& s) {
   return s.isActiveAndEnabled() && !s.isdead && s.health > 0.0f && !s.gameObject().compareTag("Player");
 }
 
-eng::Transform* headOf(const Marlowen::HealthScript& s) {
-  for (const Marlowen::HitBox* box : s.gameObject().getComponentsInChildren<Marlowen::HitBox>())
-    if (box->isHead) return &box->transform();
-  return nullptr;
-}
-
 eng::Vec3 aimPoint(const Marlowen::HealthScript& s, const eng::Transform* head) {
   if (head) return head->position() - eng::Vec3(0, TdmPilot::kChestBelowHead, 0);
   return s.transform().position() + eng::Vec3(0, 1.3f, 0);
-}
-
-eng::Vec2 yawPitch(eng::Vec3 d) {
-  const float flat = std::sqrt(d.x * d.x + d.z * d.z);
-  return {std::atan2(d.x, d.z) * eng::math::kRad2Deg, std::atan2(d.y, flat) * eng::math::kRad2Deg};
 }
 
 }  // namespace

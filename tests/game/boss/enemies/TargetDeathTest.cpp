@@ -14,6 +14,7 @@
 #include "game/boss/enemies/HeliTargets.h"
 #include "game/boss/enemies/VehicleTargets.h"
 #include "game/boss/soldiers/AiControllor.h"
+#include "game/boss/vehicles/Jeep.h"
 #include "tests/game/boss/BossFixture.h"
 #include "tests/support/SimHarness.h"
 
@@ -60,12 +61,28 @@ std::function<VelmontShooting::DamageManager&(eng::GameObject&)> with(int crew) 
   };
 }
 
+/// A troop truck's hit points with its driver, who counts who is on board.
+std::function<VelmontShooting::DamageManager&(eng::GameObject&)> truckWith(int onBoard) {
+  return [onBoard](eng::GameObject& o) -> VelmontShooting::DamageManager& {
+    o.addComponent<Jeep>().enemiesInTheTruck = onBoard;
+    JeepShot1& t = o.addComponent<JeepShot1>();
+    t.health = 3;
+    t.enemiesContain = 4;  // not what the truck reports
+    return t;
+  };
+}
+
 TEST(TargetDeath, each_class_dies_once_and_reports_its_kills_once_to_the_directors_it_lists) {
   const std::vector<Case> cases = {
       {"JeepShot", with<JeepShot>(2), 4, {{"WavesSystem", 2}}},
       {"JeepShot2", with<JeepShot2>(2), 4,
        {{"WavesSystem5", 2}, {"WavesSystem", 2}, {"WavesSystem4", 2}, {"WavesSystem6", 2}, {"WavesSystem7", 2}}},
+      {"JeepShot1", truckWith(6), 4, {{"WavesSystem", 6}}},
+      {"JeepShot1 after a full unload", truckWith(1), 4, {{"WavesSystem", 1}}},
       {"Level_4Tank", with<Level_4Tank>(0), 4, {{"WavesSystem", 1}}},
+      // Its hit is 10: the first leaves it below 0 and blows it up; it
+      // reports to no director.
+      {"tankmovement", with<tankmovement>(0), 1, {}},
       {"MiniTank", with<MiniTank>(3), 4,
        {{"WavesSystem1", 3}, {"WavesSystem5", 3}, {"WavesSystem", 3}, {"WavesSystem3", 3}, {"WavesSystem6", 3},
         {"WavesSystem7", 3}}},
@@ -117,13 +134,30 @@ TEST(TargetDeath, a_carrier_that_dropped_its_soldiers_reports_none_and_one_that_
   emptied.enemiesDrop = true;
   Helli_With_Enemies& early = r.h.world().create("Heli").addComponent<Helli_With_Enemies>();
   early.canbeDestroyedNow = false;
-  emptied.health = early.health = 0;
+  eng::GameObject& truckObject = r.h.world().create("Truck");
+  truckObject.addComponent<Jeep>();
+  JeepShot1& truck = truckObject.addComponent<JeepShot1>();
+  truck.canbeDestroyedNow = false;
+  emptied.health = early.health = truck.health = 0;
   r.h.frames(1);
+  // Hovering at its drop (its start leaves it destroyable).
+  early.canbeDestroyedNow = false;
   emptied.ApplyDamage();
   early.ApplyDamage();
+  truck.ApplyDamage();
   EXPECT_TRUE(emptied.hasDied());
   EXPECT_FALSE(early.hasDied());
+  EXPECT_FALSE(truck.hasDied());
   EXPECT_TRUE(r.kills().empty());
+  // The truck may be destroyed 5 s after it is told it soon may.
+  truck.call("destructionEnablingWithdelay");
+  r.h.seconds(4.9);
+  truck.ApplyDamage();
+  EXPECT_FALSE(truck.hasDied());
+  r.h.seconds(0.2);
+  truck.ApplyDamage();
+  EXPECT_TRUE(truck.hasDied());
+  EXPECT_EQ(r.kills(), (Kills{{"WavesSystem", 6}}));
 }
 
 TEST(TargetDeath, a_dead_tank_from_a_helicopter_hands_its_hit_marker_to_the_directors_it_reports_to) {

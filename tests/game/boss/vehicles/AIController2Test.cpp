@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -72,6 +75,15 @@ TEST(AIController2, the_driver_spawns_its_tracker_after_two_seconds_and_drives_t
   EXPECT_FALSE(c.driver->startMoving);
   c.h.seconds(2.0);
   EXPECT_TRUE(c.driver->startMoving);
+}
+
+TEST(AIController2, a_car_that_is_destroyed_takes_its_tracker_with_it) {
+  Car c;
+  c.h.seconds(2.2);
+  ASSERT_TRUE(c.driver->agent);
+  c.w.destroy(&c.car);
+  c.h.frames(2);
+  EXPECT_TRUE(c.w.findObjectsOfType<eng::NavMeshAgent>().empty());
 }
 
 TEST(AIController2, a_tracker_too_far_ahead_waits_for_the_car) {
@@ -168,6 +180,48 @@ TEST(StopAIVehicle, a_car_entering_a_stop_marker_halts_for_good) {
   EXPECT_TRUE(body.isKinematic());
   EXPECT_EQ(c.cart->current_speed, 0.0f);
   EXPECT_FALSE(c.car.getComponent<FlipCar>()->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AntiRollBar, an_axle_without_suspension_travel_pushes_nothing_and_the_car_stays_sound) {
+  eng::test::SimHarness h;
+  eng::World& w = h.world();
+  eng::GameObject& ground = w.create("Ground");
+  ground.transform().setPosition({0, -0.5f, 0});
+  ground.addComponent<eng::BoxCollider>().setSize({40, 1, 40});
+  eng::GameObject& car = w.create("Car");
+  car.transform().setPosition({0, 0.6f, 0});
+  eng::Rigidbody& body = car.addComponent<eng::Rigidbody>();
+  body.setMass(1000);
+  car.addComponent<eng::BoxCollider>().setSize({1.8f, 0.5f, 4.0f});
+  std::vector<eng::WheelCollider*> wheels;
+  for (eng::Vec3 at : {eng::Vec3(-0.8f, -0.2f, 1.4f), eng::Vec3(0.8f, -0.2f, 1.4f), eng::Vec3(-0.8f, -0.2f, -1.4f),
+                       eng::Vec3(0.8f, -0.2f, -1.4f)}) {
+    eng::GameObject& o = w.create("Wheel", &car.transform());
+    o.transform().setLocalPosition(at);
+    eng::WheelCollider& wheel = o.addComponent<eng::WheelCollider>();
+    wheel.radius = 0.4f;
+    wheel.suspensionDistance = 0.0f;
+    wheels.push_back(&wheel);
+  }
+  AntiRollBar& bar = car.addComponent<AntiRollBar>();
+  bar.wheelL = wheels[0];
+  bar.wheelR = wheels[1];
+  bar.antiRollVal = 5000;
+  eng::Log::clear();
+  h.seconds(1.0);
+  ASSERT_TRUE(wheels[0]->isGrounded() || wheels[1]->isGrounded()) << "the axle must stand on the ground";
+  const eng::Vec3 p = car.transform().position();
+  const eng::Vec3 v = body.velocity();
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+  EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
+  EXPECT_GT(p.y, 0.0f) << "the car stands on its wheels";
+  // A travel of 0/0 would be a force the body refuses, every step.
+  for (const eng::LogLine& line : eng::Log::lines())
+    EXPECT_EQ(line.text.find("is not valid"), std::string::npos) << line.text;
 }
 
 }  // namespace

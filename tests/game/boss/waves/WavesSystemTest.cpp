@@ -128,6 +128,8 @@ TEST(AnimationEvent, spawns_the_vehicles_its_flags_name_on_the_directors_the_sce
   const int before = level.countKind(ScriptableObj::ArmedJeep);
   cue.EnableAiVehical();
   EXPECT_EQ(level.countKind(ScriptableObj::ArmedJeep), before + 1);
+  EXPECT_EQ(boss_test::logCount("EnableAiVehical: the scene holds no director for WavesSystem3.vehiclespawnMiniTank"), 1);
+  EXPECT_EQ(boss_test::logCount("no director for WavesSystem1.vehiclespawnjeep"), 0);
   cue.disableThis();
   EXPECT_FALSE(cue.gameObject().activeSelf());
 }

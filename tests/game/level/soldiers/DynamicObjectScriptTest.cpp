@@ -14,17 +14,7 @@ namespace {
 using Marlowen::BaseScript;
 using soldier_test::Soldier;
 
-struct Alone : soldier_test::Field {
-  Alone() : Field({-30, 0, -30}) {
-    player->hitPoints = 100000.0f;
-    playerAwareness->targetPriority = -1.0f;
-    controller->UpdateAllEnemiesEnemyLists();
-  }
-  Soldier& idle(eng::Vec3 at) {
-    return soldier({.at = at, .idle = BaseScript::IdleBehaviour::Custom, .withGun = false},
-                   [](Soldier& s) { s.awareness->canAcceptDynamicObjectRequests = true; });
-  }
-};
+using soldier_test::Alone;
 
 TEST(DynamicObjectScript, the_object_is_offered_to_a_soldier_in_reach_and_then_closes) {
   Alone f;

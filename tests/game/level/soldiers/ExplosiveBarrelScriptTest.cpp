@@ -11,17 +11,7 @@ namespace {
 using Marlowen::BaseScript;
 using soldier_test::Soldier;
 
-struct Alone : soldier_test::Field {
-  Alone() : Field({-30, 0, -30}) {
-    player->hitPoints = 100000.0f;
-    playerAwareness->targetPriority = -1.0f;
-    controller->UpdateAllEnemiesEnemyLists();
-  }
-  Soldier& idle(eng::Vec3 at) {
-    return soldier({.at = at, .idle = BaseScript::IdleBehaviour::Custom, .withGun = false},
-                   [](Soldier& s) { s.awareness->canAcceptDynamicObjectRequests = true; });
-  }
-};
+using soldier_test::Alone;
 
 TEST(ExplosiveBarrelScript, a_barrel_below_zero_detonates_once_where_it_stands) {
   Alone f;

@@ -249,4 +249,19 @@ struct Field : player_test::Rig {
   std::vector<std::unique_ptr<Soldier>> soldiers_;
 };
 
+/// A field whose player nobody targets (it keeps its health), with idle
+/// soldiers without guns that take dynamic-object requests: for the props
+/// and sounds that send soldiers somewhere.
+struct Alone : Field {
+  Alone() : Field({-30, 0, -30}) {
+    player->hitPoints = 100000.0f;
+    playerAwareness->targetPriority = -1.0f;
+    controller->UpdateAllEnemiesEnemyLists();
+  }
+  Soldier& idle(eng::Vec3 at) {
+    return soldier({.at = at, .idle = Marlowen::BaseScript::IdleBehaviour::Custom, .withGun = false},
+                   [](Soldier& s) { s.awareness->canAcceptDynamicObjectRequests = true; });
+  }
+};
+
 }  // namespace soldier_test
