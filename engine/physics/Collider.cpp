@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BulletBridge.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -255,6 +257,40 @@ void MeshCollider::worldTriangles(std::vector<Vec3>& vertices, std::vector<int>&
   const int base = static_cast<int>(vertices.size());
   for (Vec3 p : vertices_) vertices.push_back(t.transformPoint(p));
   for (int i : indices_) indices.push_back(base + i);
+}
+
+bool Collider::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance) const {
+  if (!physics_ || !shape_) return false;
+  const Vec3 dir = math::normalized(direction);
+  const float length = std::min(maxDistance, 10000.0f);
+  if (dir == Vec3(0) || !(length > 0.0f) || !std::isfinite(origin.x + origin.y + origin.z)) return false;
+  physics_->syncTransforms();
+  const btVector3 from = bt::toBt(origin), to = bt::toBt(origin + dir * length);
+  btCollisionWorld::ClosestRayResultCallback cb(from, to);
+  cb.m_flags = bt::kRayFlags;
+  const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+  if (object_) {
+    btCollisionWorld::rayTestSingle(fromT, toT, object_.get(), shape_.get(), object_->getWorldTransform(), cb);
+  } else if (body_ && body_->body_ && body_->compound_) {
+    // A body's child, placed as the body's compound places it for the world's rays.
+    const btCompoundShape& compound = *body_->compound_;
+    btCollisionObject* owner = body_->body_.get();
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+      if (compound.getChildShape(i) != shape_.get()) continue;
+      const btTransform place = owner->getWorldTransform() * compound.getChildTransform(i);
+      const btCollisionObjectWrapper piece(nullptr, shape_.get(), owner, place, -1, i);
+      btCollisionWorld::rayTestSingleInternal(fromT, toT, &piece, cb);
+      break;
+    }
+  }
+  if (!cb.hasHit()) return false;
+  hit.collider = const_cast<Collider*>(this);
+  hit.point = bt::toVec(cb.m_hitPointWorld);
+  hit.normal = math::normalized(bt::toVec(cb.m_hitNormalWorld));
+  hit.distance = cb.m_closestHitFraction * length;
+  hit.rigidbody = body_;
+  hit.transform = body_ ? &body_->transform() : &const_cast<Collider*>(this)->transform();
+  return true;
 }
 
 }  // namespace eng

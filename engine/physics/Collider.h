@@ -21,6 +21,7 @@ namespace eng {
 
 class PhysicsWorld;
 class Rigidbody;
+struct RaycastHit;
 
 enum class ColliderKind { Box, Sphere, Capsule, Mesh, Character };
 
@@ -56,6 +57,10 @@ class Collider : public Behaviour {
   /// World-space bounding box; empty while not in the world.
   Bounds bounds() const;
   ColliderShape worldShape() const;
+  /// A ray against this collider alone, met as the world's rays meet it
+  /// (the same point and normal): false when it misses, the collider is not
+  /// in the world, or the ray is not valid.
+  bool raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance) const;
 
   void onEnable() override;
   void onDisable() override;

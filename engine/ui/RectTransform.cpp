@@ -61,15 +61,19 @@ void RectTransform::reshape(Fn change) {
 }
 
 void RectTransform::setSizeDelta(Vec2 size) {
+  if (size == sizeDelta_) return;  // unchanged: nothing moves
   reshape([&] { sizeDelta_ = size; });
 }
 void RectTransform::setPivot(Vec2 pivot) {
+  if (pivot == pivot_) return;  // unchanged: nothing moves
   reshape([&] { pivot_ = pivot; });
 }
 void RectTransform::setAnchorMin(Vec2 a) {
+  if (a == anchorMin_) return;  // unchanged: nothing moves
   reshape([&] { anchorMin_ = a; });
 }
 void RectTransform::setAnchorMax(Vec2 a) {
+  if (a == anchorMax_) return;  // unchanged: nothing moves
   reshape([&] { anchorMax_ = a; });
 }
 

@@ -39,6 +39,16 @@ bool blocked(eng::Vec3 from, eng::Vec3 to, eng::LayerMask mask, std::initializer
     }
     at = h.point + dir * kStep;
     left -= h.distance + kStep;
+    // A line that starts inside one of its own parts meets it at its very
+    // start, step after step: while that part alone still does, so would the
+    // world's ray, and the part is asked alone (one shape, not the world).
+    while (h.distance <= 0.0f && i + 1 < kMaxOwnParts && left > 0.0f) {
+      eng::RaycastHit again;
+      if (!h.collider->raycast(at, dir, again, left) || again.distance > 0.0f) break;
+      at = again.point + dir * kStep;
+      left -= again.distance + kStep;
+      ++i;
+    }
   }
   return false;
 }

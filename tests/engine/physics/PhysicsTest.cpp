@@ -135,6 +135,58 @@ TEST(PhysicsQueries, triggers_are_hit_as_the_query_asks) {
   EXPECT_EQ(first(QueryTriggerInteraction::Collide), "Zone");
 }
 
+TEST(PhysicsQueries, a_collider_alone_is_met_where_the_worlds_ray_meets_it) {
+  // A wall in front of a body's head and a standing capsule: each collider
+  // answers for itself what the world's ray answers for it, past whatever
+  // lies in front; a collider out of the world answers nothing.
+  test::SimHarness h;
+  World& w = h.world();
+  GameObject& wall = box(w, "Wall", {0, 1, 5}, {4, 4, 0.5f});
+  GameObject& soldier = w.create("Soldier");
+  soldier.transform().setPosition({0, 0, 10});
+  soldier.addComponent<Rigidbody>().setKinematic(true);
+  GameObject& head = w.create("Head", &soldier.transform());
+  head.transform().setLocalPosition({0, 1.6f, 0});
+  auto& skull = head.addComponent<SphereCollider>();
+  skull.setRadius(0.25f);
+  GameObject& standing = w.create("Standing");
+  standing.transform().setPosition({3, 1, 0});
+  auto& pill = standing.addComponent<CapsuleCollider>();
+  struct Case {
+    const char* what;
+    const Collider* alone;
+    Vec3 from;
+    Vec3 toward;
+  } cases[] = {
+      {"the head, behind the wall", &skull, {0, 1.6f, 0}, kForward},
+      {"the wall", wall.getComponent<BoxCollider>(), {0.3f, 0.2f, 0}, kForward},
+      {"the capsule, from the side", &pill, {0, 1, 0}, kRight},
+  };
+  for (const Case& c : cases) {
+    RaycastHit alone;
+    ASSERT_TRUE(c.alone->raycast(c.from, c.toward, alone, 50.0f)) << c.what;
+    EXPECT_EQ(alone.collider, c.alone) << c.what;
+    // The world's ray, with everything in front of that collider moved away.
+    RaycastHit world;
+    for (const Collider* other : {static_cast<const Collider*>(wall.getComponent<BoxCollider>()),
+                                  static_cast<const Collider*>(&skull), static_cast<const Collider*>(&pill)})
+      if (other != c.alone) const_cast<Collider*>(other)->gameObject().setActive(false);
+    ASSERT_TRUE(Physics::raycast(c.from, c.toward, world, 50.0f)) << c.what;
+    EXPECT_EQ(world.collider, c.alone) << c.what;
+    EXPECT_EQ(alone.distance, world.distance) << c.what;
+    EXPECT_EQ(alone.point, world.point) << c.what;
+    EXPECT_EQ(alone.normal, world.normal) << c.what;
+    EXPECT_EQ(alone.rigidbody, world.rigidbody) << c.what;
+    EXPECT_EQ(alone.transform, world.transform) << c.what;
+    for (GameObject* o : {&wall, &head, &standing}) o->setActive(true);
+  }
+  RaycastHit none;
+  EXPECT_FALSE(skull.raycast({0, 1.6f, 0}, kBack, none, 50.0f)) << "it lies the other way";
+  EXPECT_FALSE(skull.raycast({0, 1.6f, 0}, kForward, none, 5.0f)) << "beyond the reach";
+  standing.setActive(false);
+  EXPECT_FALSE(pill.raycast({0, 1, 0}, kRight, none, 50.0f)) << "not in the world";
+}
+
 TEST(PhysicsQueries, a_body_reports_the_child_collider_that_was_hit) {
   test::SimHarness h;
   World& w = h.world();

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "engine/physics/Collider.h"
 #include "game/level/soldiers/CoverNodeScript.h"
 #include "game/level/soldiers/Sight.h"
 #include "tests/game/level/soldiers/SoldierFixture.h"
@@ -147,6 +148,47 @@ TEST(CoverFinderScript, without_a_node_the_wall_scan_finds_a_spot_that_hides_and
   EXPECT_TRUE(Marlowen::sight::blocked(spot.hidingPosition, f.enemy->position(), mask, {f.enemy}));
   EXPECT_FALSE(Marlowen::sight::blocked(spot.firingPosition, f.enemy->position(), mask, {f.enemy}));
   EXPECT_EQ(f.finder->lastCoverPos, spot.hidingPosition);
+}
+
+TEST(CoverFinderScript, a_wall_scan_goes_on_in_later_frames_within_the_soldiers_shared_budget) {
+  // One direction a frame: the wall lies a quarter turn from the first ray.
+  Search f({});
+  f.finder->wallScanDirectionsPerFrame = 1;
+  EXPECT_FALSE(f.finder->FindCover(f.enemy).foundCover) << "the first ray misses the wall";
+  // No directions left this level-wide frame budget: the scan stands still.
+  f.controller->wallScanDirectionsEachFrame = 0;
+  f.h.frames(20);
+  EXPECT_FALSE(f.finder->FindCover(f.enemy).foundCover);
+  f.controller->wallScanDirectionsEachFrame = 8;
+  f.h.frames(20);
+  const CoverData spot = f.finder->FindCover(f.enemy);
+  ASSERT_TRUE(spot.foundCover) << "the scan carried on and the next search takes its spot";
+  EXPECT_TRUE(spot.isDynamicCover);
+  EXPECT_GT(spot.hidingPosition.z, 5.2f);
+  EXPECT_EQ(f.finder->lastCoverPos, spot.hidingPosition);
+}
+
+TEST(CoverFinderScript, after_a_wall_scan_that_found_nothing_the_next_waits_its_retry_time) {
+  // A wall too low to hide behind: no direction gives a spot. Whole scans
+  // in one search, so that each search's answer is its own scan's.
+  Search f({}, wallMap(0.05f));
+  f.finder->wallScanDirectionsPerFrame = 36;
+  f.controller->wallScanDirectionsEachFrame = 36;
+  f.finder->wallScanRetryTime = 1.0f;
+  EXPECT_FALSE(f.finder->FindCover(f.enemy).foundCover);
+  // A wall that hides appears: it is not looked for until the retry time is out.
+  {
+    eng::World::BuildScope scope(f.world);
+    eng::GameObject& wall = f.world.create("High Wall");
+    wall.transform().setPosition({0, 0.6f, 5.5f});
+    wall.addComponent<eng::BoxCollider>().setSize({60, 1.2f, 0.4f});
+  }
+  f.h.frames(30);
+  EXPECT_FALSE(f.finder->FindCover(f.enemy).foundCover);
+  f.h.frames(20);
+  EXPECT_FALSE(f.finder->FindCover(f.enemy).foundCover) << "still within the second";
+  f.h.seconds(0.2);
+  EXPECT_TRUE(f.finder->FindCover(f.enemy).foundCover) << "a scan after the retry time finds the new wall";
 }
 
 TEST(CoverNodeScript, an_advanced_node_is_unsafe_with_the_enemy_on_its_open_side_even_behind_a_wall) {
