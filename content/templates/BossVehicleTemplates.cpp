@@ -40,7 +40,6 @@ constexpr DrivenBody kJeepBody{1200.0f, 0.9f, 1.4f, 0.4f, 700.0f, 1500.0f, 0.5f}
 constexpr DrivenBody kTruckBody{2500.0f, 1.1f, 2.0f, 0.5f, 2200.0f, 3000.0f, 0.6f};
 constexpr DrivenBody kTankBody{4000.0f, 1.4f, 2.2f, 0.5f, 2200.0f, 5000.0f, 0.5f};
 constexpr DrivenBody kMiniTankBody{2000.0f, 1.0f, 1.5f, 0.45f, 1100.0f, 2500.0f, 0.45f};
-constexpr int kStarJeepCrew = 5;
 constexpr float kSplineTankSpeed = 6.0f;
 constexpr float kShellSpeed = 40.0f;
 constexpr float kSuspension = 0.3f;
@@ -199,8 +198,8 @@ void defineBossVehicleTemplates(World& world, const BossTuning& t) {
     GameObject& o = root(w, kStarJeep);
     JeepShot2& hp = targetBody<JeepShot2>(w, o, "StarJeep", {2.0f, 1.6f, 4.0f}, t.starJeep);
     hp.jeep = &o;
-    // Its four riders and its driver, until the riders jump.
-    hp.enemiesContain = kStarJeepCrew;
+    // It stands for its driver: its riders are soldiers only once they
+    // jump, and the fixed wave scripts' targets count a star jeep as one.
     fitDrivenBody(w, o, kJeepBody);
     Star_Jeep& driver = o.addComponent<Star_Jeep>();
     driver.rb = o.getComponent<eng::Rigidbody>();

@@ -17,6 +17,8 @@
 #include "game/boss/paratroopers/parashot_Enemy_Aircraft.h"
 #include "game/boss/waves/ScriptableObj.h"
 #include "game/boss/waves/WaveSchedule.h"
+#include "game/boss/weapons/TankWeaponLauncher.h"
+#include "game/boss/weapons/VelmontWeaponSystem.h"
 #include "tests/support/SimHarness.h"
 
 namespace {
@@ -68,6 +70,26 @@ TEST(BossTemplates, each_unit_of_the_waves_stands_for_the_kills_the_wave_targets
   // A wave tank always reports one.
   EXPECT_NE(make(table->templateOf(ScriptableObj::Tank))->getComponent<Level_4Tank>(), nullptr);
   EXPECT_EQ(killsOf(Unit::Tank), 1);
+}
+
+TEST(BossTemplates, the_soldiers_carry_the_enemy_gun_aimed_at_the_player_the_rocket_soldier_its_bazooka) {
+  eng::test::SimHarness h;
+  eng::World& w = h.world();
+  const std::shared_ptr<const ScriptableObj> table = content::defineBossTemplates(w);
+  for (int kind : {ScriptableObj::FootSoldier, ScriptableObj::RocketSoldier, ScriptableObj::Paratrooper}) {
+    const eng::GameObject* soldier = w.instantiate(table->templateOf(kind), {0, 0, 0}, eng::kIdentity);
+    ASSERT_NE(soldier, nullptr);
+    const auto* gun = soldier->getComponent<VelmontShooting::WeaponSystem>();
+    ASSERT_NE(gun, nullptr) << kind;
+    EXPECT_EQ(soldier->getComponent<AiControllor>()->Weapon.get(), gun);
+    EXPECT_EQ(gun->TargetTag, (std::vector<std::string>{"Player"}));
+    EXPECT_EQ(gun->bulletPrefab, content::kBossSoldierRound);
+    EXPECT_EQ(gun->bazookaMan, kind == ScriptableObj::RocketSoldier);
+    if (gun->bazookaMan) {
+      ASSERT_NE(gun->weaponLauncher.get(), nullptr);
+      EXPECT_EQ(gun->weaponLauncher->TargetTag, gun->TargetTag);
+    }
+  }
 }
 
 TEST(BossTemplates, a_bad_tuning_table_names_the_file_the_record_and_the_field) {
