@@ -26,9 +26,11 @@ using eng::data::Record;
 constexpr std::string_view kIndexedEvents[] = {"HeliWayPoit", "HeliSlow", "HeliSLow", "HeliRotate"};
 
 /// The flyers a boss set-up brings along, by boss index (authored for this
-/// project): a jet over the first, the attack helicopter over the second,
-/// the enemy ship at the fourth, the tank helicopter at the fifth and the
-/// big helicopter with its truck at the sixth.
+/// project): the jet at the first, the tank helicopter at the fifth, and
+/// the big helicopter with its truck, the attack helicopter and the enemy
+/// ship at the sixth. The soldiers the ship and the attack helicopter land
+/// come on top of the waves', so they go with the set-up whose waves are
+/// the lightest.
 struct SetUpFlyer {
   size_t bossIndex;
   const char* templateName;
@@ -36,10 +38,10 @@ struct SetUpFlyer {
 };
 constexpr SetUpFlyer kSetUpFlyers[] = {
     {0, kJet, kJetFlight},
-    {1, kAttackHelicopter, kAttackHelicopterFlight},
-    {3, kEnemyShip, kEnemyShipFlight},
     {4, kTankHelicopter, kTankHelicopterFlight},
     {5, kTruckHelicopter, kTruckHelicopterFlight},
+    {5, kAttackHelicopter, kAttackHelicopterFlight},
+    {5, kEnemyShip, kEnemyShipFlight},
 };
 
 bool indexed(std::string_view call) {

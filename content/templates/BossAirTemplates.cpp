@@ -9,6 +9,7 @@
 #include "content/templates/BossAirTemplates.h"
 #include "content/templates/BossTemplateParts.h"
 #include "content/templates/BossTemplates.h"
+#include "content/templates/BossVehicleTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -27,6 +28,9 @@
 #include "game/boss/props/SceneScripts.h"
 #include "game/boss/props/ShipTimeDelay.h"
 #include "game/boss/soldiers/AiControllor.h"
+#include "game/boss/vehicles/AIController2.h"
+#include "game/boss/vehicles/Cart.h"
+#include "game/boss/vehicles/FlipCar.h"
 
 namespace content {
 
@@ -43,11 +47,13 @@ namespace {
 constexpr Vec3 kHeliBox{3.0f, 2.5f, 8.0f};
 constexpr int kBoatSoldiers = 4;
 constexpr float kRotorSpeed = 900.0f;
-/// Where a carrier's soldiers appear: on the ground under the hover point
-/// of its flight (the soldiers land as they appear).
-constexpr Vec3 kDropUnderHover{0.0f, -10.0f, 0.0f};
-constexpr Vec3 kAttackDropUnderHover{0.0f, -9.0f, 0.0f};
+/// Where a carrier's soldiers leave it: under its belly, clear of its hit
+/// box, from where they come down on their parachutes.
+constexpr Vec3 kDropPoint{0.0f, -3.0f, 0.0f};
 constexpr float kFallSpin = 270.0f;
+/// The driven bodies of the carried tank and of the boss ship.
+constexpr DrivenBody kCarriedTankBody{4000.0f, 1.4f, 2.2f, 0.5f, 2200.0f, 5000.0f, 0.5f};
+constexpr DrivenBody kBossShipBody{9000.0f, 2.4f, 6.0f, 0.6f, 6000.0f, 12000.0f, 0.6f};
 
 GameObject& child(World& w, GameObject& parent, const char* name, Vec3 at = Vec3(0), bool active = true) {
   GameObject& o = w.create(name, &parent.transform());
@@ -85,16 +91,17 @@ eng::SplineMover& mover(GameObject& o, eng::Behaviour& flyer, const char* flight
   return m;
 }
 
-/// A carried vehicle that stands in for a driven one: a hit box on a
-/// kinematic body that falls once released.
-template <class Target>
-Target& carried(World& w, GameObject& o, const char* tag, Vec3 size, int health) {
-  Target& target = targetBody<Target>(w, o, tag, size, health);
-  eng::Rigidbody& body = o.addComponent<eng::Rigidbody>();
-  body.setMass(1500.0f);
-  body.setKinematic(true);
-  body.setUseGravity(false);
-  return target;
+/// A vehicle a helicopter carries: held still on its carrier, its driving
+/// switched off until it is let go.
+void holdUntilLetGo(GameObject& o) {
+  if (eng::Rigidbody* body = o.getComponent<eng::Rigidbody>()) {
+    body->setKinematic(true);
+    body->setUseGravity(false);
+  }
+  if (AIController2* driver = o.getComponent<AIController2>()) driver->setEnabled(false);
+  if (Cart* cart = o.getComponent<Cart>()) cart->setEnabled(false);
+  if (FlipCar* flip = o.getComponent<FlipCar>()) flip->setEnabled(false);
+  for (AntiRollBar* bar : o.getComponents<AntiRollBar>()) bar->setEnabled(false);
 }
 
 void defineWaveHelicopters(World& world, const BossTuning& t) {
@@ -102,7 +109,7 @@ void defineWaveHelicopters(World& world, const BossTuning& t) {
     GameObject& o = root(w, kDropHelicopter, {12.0f, 9.0f, 26.0f});
     Helli_Parashot_Enemy& heli = targetBody<Helli_Parashot_Enemy>(w, o, "ParashotHeli", kHeliBox, t.dropHelicopter);
     heli.jeep = &o;
-    heli.CharacterSpawn = &child(w, o, "Drop Point", kDropUnderHover).transform();
+    heli.CharacterSpawn = &child(w, o, "Drop Point", kDropPoint).transform();
     heli.heliSoundAudio = &engineSound(o);
     rotor(w, o, {0.0f, 2.6f, 0.0f});
     mover(o, heli, kDropHelicopterFlight);
@@ -134,7 +141,7 @@ void defineWaveHelicopters(World& world, const BossTuning& t) {
     GameObject& o = root(w, kHeliWithSoldiers, {0.0f, 10.0f, 32.0f});
     Helli_With_Enemies& heli = targetBody<Helli_With_Enemies>(w, o, "HeliEnemy", kHeliBox, t.heliWithSoldiers);
     heli.jeep = &o;
-    heli.CharacterSpawn = &child(w, o, "Drop Point", kDropUnderHover).transform();
+    heli.CharacterSpawn = &child(w, o, "Drop Point", kDropPoint).transform();
     heli.healthBar = &healthBar(w, o, t.heliWithSoldiers);
     rotor(w, o, {0.0f, 2.6f, 0.0f});
     mover(o, heli, kHeliWithSoldiersFlight);
@@ -167,9 +174,14 @@ void defineWaveHelicopters(World& world, const BossTuning& t) {
     eng::Animator& door = child(w, heli, "Cargo Door", {0.0f, -1.0f, -5.0f}).addComponent<eng::Animator>();
     door.setEnabled(false);
     cargo.Door = &door;
-    GameObject& truck = child(w, heli, "Carried Truck", {0.0f, -3.5f, 0.0f});
-    carried<JeepShot>(w, truck, "Truck", {2.4f, 2.6f, 6.0f}, t.jeep).jeep = &truck;
-    cargo.PickupVehical = &truck;
+    // A troop truck with its crew: it drives off once set down.
+    if (GameObject* truck = w.instantiate(kTroopTruck, &heli.transform())) {
+      truck->name = "Carried Truck";
+      truck->transform().setLocalPosition({0.0f, -4.0f, 0.0f});
+      holdUntilLetGo(*truck);
+      cargo.PickupVehical = truck;
+      truck->setActive(true);
+    }
     return o;
   });
 }
@@ -191,7 +203,7 @@ void defineSceneFlyers(World& world, const BossTuning& t) {
     for (auto [effect, name] : {std::pair{&heli.HelliFire, "Heli Fire"}, std::pair{&heli.AfterBlastFire, "After Blast Fire"},
                                 std::pair{&heli.HelliDamage, "Heli Damage"}, std::pair{&heli.UiStrike, "Strike"}})
       *effect = &child(w, o, name, Vec3(0), false);
-    heli.CharacterSpawn = &child(w, o, "Hold", kAttackDropUnderHover).transform();
+    heli.CharacterSpawn = &child(w, o, "Hold", kDropPoint).transform();
     heli.DeathCharacterPrefab = kFallingBody;
     heli.HealthBar = &healthBar(w, o, heli.health);
     mover(o, heli, kAttackHelicopterFlight, false);
@@ -214,8 +226,18 @@ void defineSceneFlyers(World& world, const BossTuning& t) {
     Tankdrop& drop = heli.addComponent<Tankdrop>();
     mover(heli, drop, kTankHelicopterFlight, false);
     rotor(w, heli, {0.0f, 3.0f, 0.0f});
-    GameObject& tank = child(w, heli, "Carried Tank", {0.0f, -3.0f, 0.0f});
-    carried<Tankfromheli>(w, tank, "Tank", {3.2f, 2.2f, 6.0f}, t.tank).tank = &tank;
+    GameObject& tank = child(w, heli, "Carried Tank", {0.0f, -3.5f, 0.0f});
+    Tankfromheli& target = targetBody<Tankfromheli>(w, tank, "Tank", {3.2f, 2.2f, 6.0f}, t.tank);
+    target.tank = &tank;
+    target.HealthBar = &healthBar(w, tank, t.tank);
+    fitDrivenBody(w, tank, kCarriedTankBody);
+    target.rb = tank.getComponent<eng::Rigidbody>();
+    // Its driver takes it off the helicopter when it starts; the release
+    // makes sure of it.
+    detachParant& release = tank.addComponent<detachParant>();
+    release.setEnabled(false);
+    target.detachParant = &release;
+    holdUntilLetGo(tank);
     return o;
   });
   // A jet crosses the field: its fly-by sound at the middle, gone at the end.
@@ -230,12 +252,13 @@ void defineSceneFlyers(World& world, const BossTuning& t) {
 }
 
 void defineShipsAndProps(World& world, const BossTuning& t) {
-  // The boss ship stands where it is made until a driver takes it on a route.
+  // The boss ship goes where its wave script's route takes it.
   world.defineTemplate(kBossShip, [t](World& w) -> GameObject& {
     GameObject& o = root(w, kBossShip);
     Boss_Level_3& boss = targetBody<Boss_Level_3>(w, o, "Boss", {6.0f, 4.0f, 16.0f}, t.tank);
     boss.jeep = &child(w, o, "Boss Ship Model");
     boss.healthBar = &healthBar(w, o, t.tank);
+    fitDrivenBody(w, o, kBossShipBody);
     boss.setEnabled(false);  // its wave script switches it on
     return o;
   });

@@ -8,6 +8,7 @@
 #include "game/boss/air/HeliFlight.h"
 #include "game/boss/vehicles/AIController2.h"
 #include "game/boss/vehicles/Cart.h"
+#include "game/boss/vehicles/FlipCar.h"
 
 namespace {
 constexpr float kWaitBeforeFlying = 1.0f;
@@ -47,6 +48,7 @@ void BigHelliCameOut::releaseVehicle() {
   }
   // Its driver leaves the helicopter (it detaches the car when it starts).
   if (AIController2* driver = vehicle->getComponent<AIController2>()) driver->setEnabled(true);
+  for (AntiRollBar* bar : vehicle->getComponents<AntiRollBar>()) bar->setEnabled(true);
   if (Cart* cart = vehicle->getComponent<Cart>()) cart->setEnabled(true);
 }
 

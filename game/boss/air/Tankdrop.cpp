@@ -33,8 +33,13 @@ void Tankdrop::HeliWayPoit(int index) {
   if (!heli_flight::atWaypoint(mover, index)) return;
   heli_flight::setSpeed(mover, kDropSpeed);
   invoke("HelliSpeed", kDropSeconds);
-  Tankfromheli* tank = world().findObjectOfType<Tankfromheli>(true);
-  if (!tank || !tank->call("Tankdrop")) eng::Log::warning("the tank helicopter has no tank to drop");
+  // The tank it carries; else the scene's.
+  Tankfromheli* tank = getComponentInChildren<Tankfromheli>();
+  if (!tank) tank = world().findObjectOfType<Tankfromheli>();
+  if (tank)
+    tank->Tankdrop();
+  else
+    eng::Log::warning("the tank helicopter has no tank to drop");
 }
 
 void Tankdrop::HeliSlow(int index) {

@@ -1,7 +1,8 @@
 #pragma once
 // The helicopter that brings a tank. It waits 1 s where it is made, then
 // flies its path; at its drop waypoint (`HeliWayPoit`) it slows to 0.5 and
-// drops the scene's tank (`Tankfromheli.Tankdrop()`), cruising on at 15
+// drops its tank (`Tankfromheli.Tankdrop()`: the one it carries, else the
+// scene's), cruising on at 15
 // 10 s later. `HeliSlow` sets it to 12, and nothing sets it back.
 //
 // Named methods: "HeliWayPoit", "HeliSlow" (the waypoint index), "HelliSpeed".

@@ -27,6 +27,7 @@
 #include "game/boss/flow/AudioManagerBossMode.h"
 #include "engine/audio/AudioSystem.h"
 #include "game/boss/enemies/HeliTargets.h"
+#include "game/boss/enemies/VehicleTargets.h"
 #include "game/boss/props/SceneScripts.h"
 #include "tests/game/boss/BossFixture.h"
 #include "tests/game/boss/air/HeliFlightFixture.h"
@@ -435,6 +436,49 @@ TEST(Helli_With_Enemies, drops_through_each_fixed_wave_script_the_scene_holds_an
   heli.ApplyDamage();
   ASSERT_TRUE(heli.hasDied());
   for (const CountingDirector* d : directors) EXPECT_EQ(d->kills, 0) << d->name;
+}
+
+
+TEST(Tankdrop, at_its_drop_it_lets_the_tank_it_carries_fall_and_drive_off) {
+  eng::test::SimHarness h;
+  eng::World& w = h.world();
+  // A tank parked elsewhere in the scene stays where it is.
+  eng::GameObject& parkedTank = w.create("Parked Tank");
+  eng::Rigidbody& parkedBody = parkedTank.addComponent<eng::Rigidbody>();
+  parkedBody.setKinematic(true);
+  parkedTank.addComponent<Tankfromheli>();
+  boss_test::Flight f(w, boss_test::straightPath(w), "Tank Helicopter");
+  Tankdrop& heli = f.heli->addComponent<Tankdrop>();
+  eng::GameObject* carriedTank = nullptr;
+  eng::Rigidbody* carriedBody = nullptr;
+  {
+    // Built as a template is: its release waits to be switched on.
+    eng::World::BuildScope scope(w);
+    carriedTank = &w.create("Carried Tank", &f.heli->transform());
+    carriedTank->transform().setLocalPosition({0, -3, 0});
+    carriedTank->addComponent<eng::BoxCollider>().setSize({3, 2, 5});
+    carriedBody = &carriedTank->addComponent<eng::Rigidbody>();
+    carriedBody->setKinematic(true);
+    carriedBody->setUseGravity(false);
+    Tankfromheli& carried = carriedTank->addComponent<Tankfromheli>();
+    detachParant& release = carriedTank->addComponent<detachParant>();
+    release.setEnabled(false);
+    carried.detachParant = &release;
+  }
+  eng::GameObject& tank = *carriedTank;
+  eng::Rigidbody& body = *carriedBody;
+  h.frames(1);
+  ASSERT_EQ(tank.transform().parent(), &f.heli->transform());
+  f.mover->events(1).bind(heli, "HeliWayPoit", 1);
+  h.seconds(1.1);
+  EXPECT_FLOAT_EQ(f.mover->speed, 0.5f);
+  EXPECT_FALSE(body.isKinematic());
+  EXPECT_TRUE(body.useGravity());
+  EXPECT_EQ(tank.transform().parent(), nullptr);
+  const float height = tank.transform().position().y;
+  h.seconds(0.5);
+  EXPECT_LT(tank.transform().position().y, height - 0.5f);
+  EXPECT_TRUE(parkedBody.isKinematic());
 }
 
 }  // namespace
