@@ -168,6 +168,20 @@ GameObject& waveObject(World& w, const std::string& name, Transform& parent) {
   return o;
 }
 
+/// The shown objects of a script's waves, numbered from `first`: each made
+/// hidden under the set-up, filled by `fill(wave, i)` and put in its slot.
+template <class Fill>
+void makeWaves(World& w, Transform& parent, const char* script, std::initializer_list<eng::Handle<GameObject>*> slots,
+               int first, Fill&& fill) {
+  int i = 0;
+  for (eng::Handle<GameObject>* slot : slots) {
+    GameObject& wave = waveObject(w, fmt::format("{} Wave {}", script, first + i), parent);
+    fill(wave.transform(), i);
+    *slot = &wave;
+    ++i;
+  }
+}
+
 /// Where a wave parks its two vehicles before the post: left and right.
 Vec3 leftOf(float x, float z) { return {x - 7.0f, 0, z}; }
 Vec3 rightOf(float x, float z) { return {x + 7.0f, 0, z}; }
@@ -215,14 +229,11 @@ void setUpWavesSystem1(World& w, GameObject& setUp, const Shared& shared, float 
   s.Jeepspawnpoint = &point(w, "Jeep Point", t, {x + 14.0f, 0, 30.0f}, 270.0f);
   s.Jeepspawnpoint1 = &point(w, "Jeep Point 1", t, {x - 14.0f, 0, 32.0f}, 90.0f);
   s.Vehiclespawnpoint = &point(w, "Truck Point", t, {x, 0, 48.0f});
-  eng::Handle<GameObject>* waves[] = {&s.Waves1, &s.Waves2, &s.Waves3};
-  for (int i = 0; i < 3; ++i) {
-    GameObject& wave = waveObject(w, fmt::format("WavesSystem1 Wave {}", i + 1), t);
+  makeWaves(w, t, "WavesSystem1", {&s.Waves1, &s.Waves2, &s.Waves3}, 1, [&](Transform& wave, int i) {
     const float z = 22.0f + 4.0f * static_cast<float>(i);
-    parkedTank(w, wave.transform(), leftOf(x, z), shared.marker);
-    parkedTank(w, wave.transform(), rightOf(x, z + 2.0f), shared.marker);
-    *waves[i] = &wave;
-  }
+    parkedTank(w, wave, leftOf(x, z), shared.marker);
+    parkedTank(w, wave, rightOf(x, z + 2.0f), shared.marker);
+  });
 }
 
 // Level 40: WavesSystem3. Two boss vehicles parked in each wave (its first
@@ -247,14 +258,11 @@ void setUpWavesSystem3(World& w, GameObject& setUp, const Shared& shared, float 
   GameObject& first = w.create("WavesSystem3 Wave 1", &t);
   parkedBoss(w, first.transform(), leftOf(x, 22.0f), shared.marker);
   parkedBoss(w, first.transform(), rightOf(x, 24.0f), shared.marker);
-  eng::Handle<GameObject>* waves[] = {&s.Waves2, &s.Waves3};
-  for (int i = 0; i < 2; ++i) {
-    GameObject& wave = waveObject(w, fmt::format("WavesSystem3 Wave {}", i + 2), t);
+  makeWaves(w, t, "WavesSystem3", {&s.Waves2, &s.Waves3}, 2, [&](Transform& wave, int i) {
     const float z = 26.0f + 4.0f * static_cast<float>(i);
-    parkedBoss(w, wave.transform(), leftOf(x, z), shared.marker);
-    parkedBoss(w, wave.transform(), rightOf(x, z + 2.0f), shared.marker);
-    *waves[i] = &wave;
-  }
+    parkedBoss(w, wave, leftOf(x, z), shared.marker);
+    parkedBoss(w, wave, rightOf(x, z + 2.0f), shared.marker);
+  });
 }
 
 // Level 45: WavesSystem4. Wave 1: two boss vehicles parked; wave 2: its
@@ -278,14 +286,11 @@ void setUpWavesSystem4(World& w, GameObject& setUp, const Shared& shared, float 
   parkedBoss(w, bossHolder.transform(), {x, 0, 34.0f}, shared.marker);
   s.boss = &bossHolder;
   const int parkedPerWave[] = {2, 1, 1};
-  eng::Handle<GameObject>* waves[] = {&s.Waves1, &s.Waves2, &s.Waves3};
-  for (int i = 0; i < 3; ++i) {
-    GameObject& wave = waveObject(w, fmt::format("WavesSystem4 Wave {}", i + 1), t);
+  makeWaves(w, t, "WavesSystem4", {&s.Waves1, &s.Waves2, &s.Waves3}, 1, [&](Transform& wave, int i) {
     const float z = 22.0f + 3.0f * static_cast<float>(i);
-    parkedBoss(w, wave.transform(), leftOf(x, z), shared.marker);
-    if (parkedPerWave[i] > 1) parkedBoss(w, wave.transform(), rightOf(x, z + 2.0f), shared.marker);
-    *waves[i] = &wave;
-  }
+    parkedBoss(w, wave, leftOf(x, z), shared.marker);
+    if (parkedPerWave[i] > 1) parkedBoss(w, wave, rightOf(x, z + 2.0f), shared.marker);
+  });
 }
 
 // Level 50: WavesSystem5. Waves 1 and 2: two boss vehicles parked; wave 3:
@@ -307,14 +312,11 @@ void setUpWavesSystem5(World& w, GameObject& setUp, const Shared& shared, float 
   GameObject& warning = waveObject(w, "Boss Warning", t);
   s.bossimg = &warning;
   const int parkedPerWave[] = {2, 2, 1};
-  eng::Handle<GameObject>* waves[] = {&s.Waves1, &s.Waves2, &s.Waves3};
-  for (int i = 0; i < 3; ++i) {
-    GameObject& wave = waveObject(w, fmt::format("WavesSystem5 Wave {}", i + 1), t);
+  makeWaves(w, t, "WavesSystem5", {&s.Waves1, &s.Waves2, &s.Waves3}, 1, [&](Transform& wave, int i) {
     const float z = 22.0f + 3.0f * static_cast<float>(i);
-    parkedBoss(w, wave.transform(), leftOf(x, z), shared.marker);
-    if (parkedPerWave[i] > 1) parkedBoss(w, wave.transform(), rightOf(x, z + 2.0f), shared.marker);
-    *waves[i] = &wave;
-  }
+    parkedBoss(w, wave, leftOf(x, z), shared.marker);
+    if (parkedPerWave[i] > 1) parkedBoss(w, wave, rightOf(x, z + 2.0f), shared.marker);
+  });
 }
 
 // Level 55: WavesSystem6. Each wave: its star jeep and one tank from a
@@ -348,13 +350,10 @@ void setUpWavesSystem6(World& w, GameObject& setUp, const Shared& shared, float 
   GameObject& bigHeli = waveObject(w, "Big Helicopter", t);
   bigHeli.transform().setPosition({x, 20.0f, 70.0f});
   s.BigHelli = &bigHeli;
-  eng::Handle<GameObject>* waves[] = {&s.Waves1, &s.Waves2, &s.Waves3};
-  for (int i = 0; i < 3; ++i) {
-    GameObject& wave = waveObject(w, fmt::format("WavesSystem6 Wave {}", i + 1), t);
-    parkedTank(w, wave.transform(), (i % 2 ? rightOf : leftOf)(x, 22.0f + 3.0f * static_cast<float>(i)),
+  makeWaves(w, t, "WavesSystem6", {&s.Waves1, &s.Waves2, &s.Waves3}, 1, [&](Transform& wave, int i) {
+    parkedTank(w, wave, (i % 2 ? rightOf : leftOf)(x, 22.0f + 3.0f * static_cast<float>(i)),
                shared.marker);
-    *waves[i] = &wave;
-  }
+  });
 }
 
 using SetUpBuilder = void (*)(World&, GameObject&, const Shared&, float);
@@ -439,17 +438,14 @@ void buildBossSideMode(World& world) {
   jeep.setEnabled(false);  // wave 2 switches its gun on
   s.Jeep = &jeep.gameObject();
   const int parkedPerWave[] = {2, 1, 2};
-  eng::Handle<GameObject>* waves[] = {&s.Waves1, &s.Waves2, &s.Waves3};
-  for (int i = 0; i < 3; ++i) {
-    GameObject& wave = waveObject(world, fmt::format("WavesSystem7 Wave {}", i + 1), t);
+  makeWaves(world, t, "WavesSystem7", {&s.Waves1, &s.Waves2, &s.Waves3}, 1, [&](Transform& wave, int i) {
     const float z = 22.0f + 3.0f * static_cast<float>(i);
     for (int k = 0; k < parkedPerWave[i]; ++k) {
-      JeepShot2& star = parked<JeepShot2>(world, "Parked Star Jeep", "StarJeep", wave.transform(),
+      JeepShot2& star = parked<JeepShot2>(world, "Parked Star Jeep", "StarJeep", wave,
                                           k == 0 ? leftOf(x, z) : rightOf(x, z + 2.0f), {2.0f, 1.6f, 4.0f}, &marker);
       star.jeep = &star.gameObject();
     }
-    *waves[i] = &wave;
-  }
+  });
   s.Vectory = &victoryPanel(world);
 }
 
