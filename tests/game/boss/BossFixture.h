@@ -9,11 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/boss/enemies/KillReports.h"
+#include "game/boss/flow/AudioManagerBossMode.h"
 #include "game/boss/flow/BossModeOrganizer.h"
 #include "game/boss/flow/LevelSelection.h"
 #include "game/boss/waves/ScriptableObj.h"
@@ -36,6 +38,18 @@ class CountingDirector : public WaveDirector {
 inline int logCount(std::string_view text) {
   return static_cast<int>(std::count_if(eng::Log::lines().begin(), eng::Log::lines().end(),
                                         [text](const eng::LogLine& l) { return l.text.find(text) != std::string::npos; }));
+}
+
+/// The boss sound list "Boss Sounds": `effects` clips "Effect 0", "Effect
+/// 1", ..., one source each, none playing on awake.
+inline AudioManagerBossMode& soundTable(eng::World& world, int effects) {
+  eng::GameObject& table = world.create("Boss Sounds");
+  AudioManagerBossMode& sounds = table.addComponent<AudioManagerBossMode>();
+  for (int i = 0; i < effects; ++i) {
+    sounds.gameSFX.emplace_back("Effect " + std::to_string(i), 0.5f);
+    table.addComponent<eng::AudioSource>().playOnAwake = false;
+  }
+  return sounds;
 }
 
 /// Live objects of that name.

@@ -337,12 +337,7 @@ TEST(Tankdrop, slowed_by_HeliSlow_it_stays_at_12) {
 TEST(Unable, the_jet_plays_its_fly_by_at_the_waypoint_it_names_and_is_gone_at_the_last) {
   eng::test::SimHarness h;
   eng::World& w = h.world();
-  eng::GameObject& table = w.create("Boss Sounds");
-  AudioManagerBossMode& sounds = table.addComponent<AudioManagerBossMode>();
-  for (int i = 0; i < 16; ++i) {
-    sounds.gameSFX.emplace_back("Effect " + std::to_string(i), 0.5f);
-    table.addComponent<eng::AudioSource>().playOnAwake = false;
-  }
+  boss_test::soundTable(w, 16);
   boss_test::Flight f(w, boss_test::straightPath(w, 4), "Jet");
   Unable& jet = f.heli->addComponent<Unable>();
   f.mover->events(1).bind(jet, "HeliWayPoit", 2);  // laid for another waypoint

@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/boss/flow/BossModeOrganizer.h"
+#include "tests/game/boss/BossFixture.h"
 #include "tests/support/SimHarness.h"
 
 namespace {
@@ -155,12 +156,7 @@ namespace {
 
 TEST(Health, the_hits_at_1100_and_700_and_the_death_play_their_boss_sounds) {
   PlayerHealth p;
-  eng::GameObject& table = p.h.world().create("Boss Sounds");
-  AudioManagerBossMode& sounds = table.addComponent<AudioManagerBossMode>();
-  for (int i = 0; i < 10; ++i) {
-    sounds.gameSFX.emplace_back("Effect " + std::to_string(i), 0.5f);
-    table.addComponent<eng::AudioSource>().playOnAwake = false;
-  }
+  boss_test::soundTable(p.h.world(), 10);
   p.h.frames(1);
   eng::AudioSystem& audio = p.h.world().system<eng::AudioSystem>();
   p.health->PlayerHealth = 1100;
