@@ -156,9 +156,7 @@ eng::GameObject* FixedWaveScript::helicopterOnPath(int kind, int path, HeliSetUp
     return nullptr;
   }
   o->setActive(true);
-  if (const eng::GameObject* h = holder(path, "path"))
-    if (eng::SplineMover* mover = o->getComponentInChildren<eng::SplineMover>(true))
-      mover->setPath(h->getComponent<eng::SplinePath>());
+  if (const eng::GameObject* h = holder(path, "path")) wave_spawns::flyPath(*o, h);
   if (how == HeliSetUp::PathOnly) return o;
   switch (kind) {
     case ScriptableObj::DropHelicopter:

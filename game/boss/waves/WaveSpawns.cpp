@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/SplineMover.h"
+#include "engine/render/SplinePath.h"
 
 namespace wave_spawns {
 
@@ -20,6 +22,16 @@ eng::GameObject* copyOf(eng::World& world, const std::string& templateName, eng:
 
 void show(const eng::Handle<eng::GameObject>& o) {
   if (eng::GameObject* g = o.get()) g->setActive(true);
+}
+
+void flyPath(eng::GameObject& heli, const eng::GameObject* pathHolder) {
+  eng::SplineMover* mover = heli.getComponentInChildren<eng::SplineMover>(true);
+  eng::SplinePath* path = pathHolder ? pathHolder->getComponent<eng::SplinePath>() : nullptr;
+  if (!mover || !path) {
+    eng::Log::warning("helicopter '" + heli.name + "' has no path to fly");
+    return;
+  }
+  mover->setPath(path);
 }
 
 eng::Transform* transformArg(const eng::Arg& a) {

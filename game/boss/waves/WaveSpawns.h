@@ -1,7 +1,8 @@
 #pragma once
 // Spawning steps the wave directors share: a copy of a template by name at
 // a pose (a missing template is logged and skipped), showing a scene
-// object, and reading a point handed to a named method.
+// object, putting a helicopter on its path, and reading a point handed to a
+// named method.
 
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ namespace wave_spawns {
 eng::GameObject* copyOf(eng::World& world, const std::string& templateName, eng::Vec3 position, eng::Quat rotation,
                         std::string_view director, int kind);
 void show(const eng::Handle<eng::GameObject>& o);
+/// A new helicopter flies the spline path on `pathHolder`; a helicopter
+/// without a path mover, or a holder without a path, is warned of.
+void flyPath(eng::GameObject& heli, const eng::GameObject* pathHolder);
 /// The transform a named method was called with (a pointer or a handle).
 eng::Transform* transformArg(const eng::Arg& a);
 

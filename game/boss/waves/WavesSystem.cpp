@@ -19,6 +19,7 @@
 #include "game/boss/vehicles/AIController2.h"
 #include "game/boss/vehicles/Circuit.h"
 #include "game/boss/vehicles/Jeep.h"
+#include "game/boss/waves/WaveSpawns.h"
 
 namespace {
 
@@ -36,25 +37,12 @@ eng::Transform* first(const std::vector<eng::Handle<eng::Transform>>& points) {
   return points.empty() ? nullptr : points.front().get();
 }
 
-void show(const eng::Handle<eng::GameObject>& o) {
-  if (eng::GameObject* g = o.get()) g->setActive(true);
-}
+using wave_spawns::show;
+using wave_spawns::transformArg;
 
 /// A new helicopter flies the spline path on `pathObject`.
 void flyPath(eng::GameObject& heli, const eng::Transform* pathObject) {
-  eng::SplineMover* mover = heli.getComponentInChildren<eng::SplineMover>(true);
-  eng::SplinePath* path = pathObject ? pathObject->gameObject().getComponent<eng::SplinePath>() : nullptr;
-  if (!mover || !path) {
-    eng::Log::warning("helicopter '" + heli.name + "' has no path to fly");
-    return;
-  }
-  mover->setPath(path);
-}
-
-eng::Transform* transformArg(const eng::Arg& a) {
-  if (const auto* t = std::any_cast<eng::Transform*>(&a)) return *t;
-  if (const auto* h = std::any_cast<eng::Handle<eng::Transform>>(&a)) return h->get();
-  return nullptr;
+  wave_spawns::flyPath(heli, pathObject ? &pathObject->gameObject() : nullptr);
 }
 
 }  // namespace

@@ -85,9 +85,7 @@ eng::Routine WavesSystem3::Wave2() {
     co_return;
   }
   heli->setActive(true);
-  if (const eng::GameObject* h = holder(kTruckHeliPath, "path"))
-    if (eng::SplineMover* mover = heli->getComponentInChildren<eng::SplineMover>(true))
-      mover->setPath(h->getComponent<eng::SplinePath>());
+  if (const eng::GameObject* h = holder(kTruckHeliPath, "path")) wave_spawns::flyPath(*heli, h);
   if (const eng::GameObject* h = holder(kTruckHeliRoute, "route"))
     if (AIController2* driver = heli->getComponentInChildren<AIController2>(true))
       driver->circuit = h->getComponent<Circuit>();
