@@ -22,6 +22,11 @@ struct Scene {
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btCollisionObject>> objects;
 
+  // The world lets go of its objects before they are freed.
+  ~Scene() {
+    for (const auto& o : objects) world.removeCollisionObject(o.get());
+  }
+
   template <class S, class... A>
   S* shape(A... args) {
     shapes.push_back(std::make_unique<S>(args...));
@@ -95,7 +100,9 @@ Found cast(Scene& s, const btVector3& from, const btVector3& to, bool ours, unsi
   } else {
     s.world.rayTest(from, to, cb);
   }
-  return {cb.hasHit(), cb.m_closestHitFraction, cb.m_hitNormalWorld, cb.m_collisionObject, cb.child};
+  // Bullet leaves the hit normal unset when nothing is hit.
+  if (!cb.hasHit()) return {};
+  return {true, cb.m_closestHitFraction, cb.m_hitNormalWorld, cb.m_collisionObject, cb.child};
 }
 
 TEST(RayTest, reports_exactly_what_bullets_own_ray_test_reports) {
