@@ -253,8 +253,23 @@ void PhysicsWorld::wakeAround(const btCollisionObject& o) {
   btVector3 lo, hi;
   o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
   const btVector3 pad(0.05f, 0.05f, 0.05f);
-  Waker waker;
-  broadphase_->aabbTest(lo - pad, hi + pad, waker);
+  if (bodies_.size() > kBodiesWokenOneByOne) {
+    Waker waker;
+    broadphase_->aabbTest(lo - pad, hi + pad, waker);
+    return;
+  }
+  // Few bodies (a level's crowd of moving hit boxes and a handful of
+  // bodies): asking each body's own broadphase leaf wakes exactly what the
+  // broadphase's walk would, without walking every collider's tree node.
+  // Only bodies forces move can wake: activating a kinematic one does
+  // nothing.
+  const btDbvtVolume bounds = btDbvtVolume::FromMM(lo - pad, hi + pad);
+  for (Rigidbody* b : bodies_) {
+    btRigidBody* body = b->body_.get();
+    if (!body || body->isStaticOrKinematicObject()) continue;
+    const auto* proxy = static_cast<const btDbvtProxy*>(body->getBroadphaseHandle());
+    if (proxy && proxy->leaf && Intersect(proxy->leaf->volume, bounds)) body->activate();
+  }
 }
 
 void PhysicsWorld::checkLayers() {

@@ -143,6 +143,7 @@ class PhysicsWorld : public System {
   bool objectsMayCollide(const btCollisionObject* a, const btCollisionObject* b) const;
   void refilter(btCollisionObject* o);
   void wakeAround(const btCollisionObject& o);
+  static constexpr size_t kBodiesWokenOneByOne = 48;
   void checkLayers();
 
   // The step.

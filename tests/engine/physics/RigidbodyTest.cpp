@@ -227,20 +227,36 @@ TEST(Rigidbody, interpolation_shows_the_pose_between_the_last_two_steps) {
 }
 
 TEST(Rigidbody, a_sleeping_body_wakes_when_its_support_moves_away) {
+  // A world with a few bodies and one with more than are woken one by one:
+  // the moved shelf wakes the crate on it, and no crate far away.
+  for (const int others : {0, 60}) {
+    SCOPED_TRACE(others);
+    test::SimHarness h;
+    World& w = h.world();
+    floor(w);
+    GameObject& shelf = w.create("Shelf");
+    shelf.transform().setPosition({0, 2, 0});
+    shelf.addComponent<BoxCollider>().setSize({2, 0.2f, 2});
+    auto& body = *crate(w, "Crate", {0, 2.7f, 0}).getComponent<Rigidbody>();
+    std::vector<Rigidbody*> far;
+    for (int i = 0; i < others; ++i)
+      far.push_back(crate(w, "Far", {20.0f + 2.0f * static_cast<float>(i % 10), 0.5f, 2.0f * static_cast<float>(i / 10)})
+                        .getComponent<Rigidbody>());
+    h.seconds(4.0);
+    ASSERT_TRUE(body.isSleeping());
+    for (const Rigidbody* f : far) ASSERT_TRUE(f->isSleeping());
+    const float resting = body.transform().position().y;
+    EXPECT_NEAR(resting, 2.6f, 0.02f);
+    shelf.transform().setPosition({5, 2, 0});
+    h.seconds(0.1);
+    EXPECT_FALSE(body.isSleeping());
+    for (const Rigidbody* f : far) EXPECT_TRUE(f->isSleeping());
+    h.seconds(0.4);
+    EXPECT_LT(body.transform().position().y, resting - 0.5f);
+  }
   test::SimHarness h;
   World& w = h.world();
-  GameObject& shelf = w.create("Shelf");
-  shelf.transform().setPosition({0, 2, 0});
-  shelf.addComponent<BoxCollider>().setSize({2, 0.2f, 2});
   auto& body = *crate(w, "Crate", {0, 2.7f, 0}).getComponent<Rigidbody>();
-  h.seconds(4.0);
-  ASSERT_TRUE(body.isSleeping());
-  const float resting = body.transform().position().y;
-  EXPECT_NEAR(resting, 2.6f, 0.02f);
-  shelf.transform().setPosition({5, 2, 0});
-  h.seconds(0.5);
-  EXPECT_FALSE(body.isSleeping());
-  EXPECT_LT(body.transform().position().y, resting - 0.5f);
   // Put to sleep by hand, it stays put until woken.
   body.sleep();
   const Vec3 held = body.transform().position();
