@@ -1,5 +1,7 @@
 #include "game/level/soldiers/Sight.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -8,6 +10,8 @@
 namespace Marlowen::sight {
 
 namespace {
+
+constexpr float kStep = 1e-3f;  ///< past a surface, so the next ray starts clear of it
 
 bool belongsToAnEnd(const eng::Transform& t, std::initializer_list<const eng::Transform*> ends) {
   for (const eng::Transform* end : ends) {
@@ -19,13 +23,25 @@ bool belongsToAnEnd(const eng::Transform& t, std::initializer_list<const eng::Tr
   return false;
 }
 
+/// How far a line that meets `part` at `entry` runs inside it. A ray that
+/// starts inside a shape, or within its margin, does not see the way out, so
+/// the part alone is asked from beyond it back along the line. 0 where the
+/// way out is not seen (a line that grazes it) or the part is a mesh, which
+/// has no inside.
+float throughPart(const eng::Collider& part, eng::Vec3 entry, eng::Vec3 dir) {
+  if (part.kind() == eng::ColliderKind::Mesh) return 0.0f;
+  const float across = 2.0f * eng::math::magnitude(part.bounds().extents) + kStep;  // longer than any chord
+  eng::RaycastHit back;
+  if (!part.raycast(entry + dir * across, -dir, back, across)) return 0.0f;
+  return std::max(across - back.distance, 0.0f);
+}
+
 }  // namespace
 
 bool blocked(eng::Vec3 from, eng::Vec3 to, eng::LayerMask mask, std::initializer_list<const eng::Transform*> ends,
              eng::RaycastHit* hit) {
   // Ray by ray past the ends' own parts: the cost is what the line meets
   // before its first blocker, not everything along it (a crowd).
-  constexpr float kStep = 1e-3f;
   constexpr int kMaxOwnParts = 32;
   const eng::Vec3 dir = eng::math::normalized(to - from);
   float left = eng::math::distance(from, to);
@@ -37,18 +53,10 @@ bool blocked(eng::Vec3 from, eng::Vec3 to, eng::LayerMask mask, std::initializer
       if (hit) *hit = h;
       return true;
     }
-    at = h.point + dir * kStep;
-    left -= h.distance + kStep;
-    // A line that starts inside one of its own parts meets it at its very
-    // start, step after step: while that part alone still does, so would the
-    // world's ray, and the part is asked alone (one shape, not the world).
-    while (h.distance <= 0.0f && i + 1 < kMaxOwnParts && left > 0.0f) {
-      eng::RaycastHit again;
-      if (!h.collider->raycast(at, dir, again, left) || again.distance > 0.0f) break;
-      at = again.point + dir * kStep;
-      left -= again.distance + kStep;
-      ++i;
-    }
+    // On past the part: a line that ends inside it is clear.
+    const float through = throughPart(*h.collider, h.point, dir) + kStep;
+    at = h.point + dir * through;
+    left -= h.distance + through;
   }
   return false;
 }
