@@ -64,6 +64,10 @@ struct ChooseCase {
   float priorityOfB = 1.0f;
 };
 
+// Named in a failure's message by what it picks (gtest would print the raw
+// bytes, padding and all).
+void PrintTo(const ChooseCase& c, std::ostream* out) { *out << "chosen " << c.chosen << " of " << c.noticed.size(); }
+
 class ChooseTarget : public ::testing::TestWithParam<ChooseCase> {};
 
 TEST_P(ChooseTarget, picks_by_sight_then_score) {

@@ -121,6 +121,8 @@ struct RoutingCase {
   bool marker;
 };
 
+void PrintTo(const RoutingCase& c, std::ostream* out) { *out << c.name; }
+
 class HitRouting : public ::testing::TestWithParam<RoutingCase> {};
 
 }  // namespace
