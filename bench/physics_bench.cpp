@@ -1,6 +1,7 @@
 // Ray cast budget: the engine's Physics::raycast costs at most 1.15x a raw
-// Bullet rayTest on the same world (the same colliders, the same rays, the
-// same Bullet ray algorithm). BM_RaycastEngine and BM_RaycastRawBullet time
+// Bullet rayTest on the same world (the same colliders, the same rays; the
+// engine meets boxes, spheres and capsules in closed form where Bullet runs
+// its iterative convex cast, so it costs well under that). BM_RaycastEngine and BM_RaycastRawBullet time
 // each alone; BM_RaycastRatio measures the budget: the median of interleaved
 // runs on CPU time (bench/Budget.h), printed again when the program ends.
 //

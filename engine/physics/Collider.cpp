@@ -11,6 +11,7 @@
 #include "engine/physics/BulletBridge.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayTest.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace eng {
@@ -268,18 +269,15 @@ bool Collider::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDi
   const btVector3 from = bt::toBt(origin), to = bt::toBt(origin + dir * length);
   btCollisionWorld::ClosestRayResultCallback cb(from, to);
   cb.m_flags = bt::kRayFlags;
-  const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
   if (object_) {
-    btCollisionWorld::rayTestSingle(fromT, toT, object_.get(), shape_.get(), object_->getWorldTransform(), cb);
+    bt::rayTestShape(from, to, *object_, *shape_, object_->getWorldTransform(), -1, cb);
   } else if (body_ && body_->body_ && body_->compound_) {
     // A body's child, placed as the body's compound places it for the world's rays.
     const btCompoundShape& compound = *body_->compound_;
-    btCollisionObject* owner = body_->body_.get();
+    const btCollisionObject& owner = *body_->body_;
     for (int i = 0; i < compound.getNumChildShapes(); ++i) {
       if (compound.getChildShape(i) != shape_.get()) continue;
-      const btTransform place = owner->getWorldTransform() * compound.getChildTransform(i);
-      const btCollisionObjectWrapper piece(nullptr, shape_.get(), owner, place, -1, i);
-      btCollisionWorld::rayTestSingleInternal(fromT, toT, &piece, cb);
+      bt::rayTestShape(from, to, owner, *shape_, owner.getWorldTransform() * compound.getChildTransform(i), i, cb);
       break;
     }
   }

@@ -7,15 +7,12 @@ namespace eng::bt {
 namespace {
 
 constexpr btScalar kParallel = btScalar(1e-12);
-// Bullet's cast settles within a millimetre of a surface, in single
-// precision along the ray: the margin covers both with room to spare.
-constexpr btScalar kNearBy = btScalar(0.05);
-constexpr btScalar kNearByPerMetre = btScalar(1e-4);
 
-/// Whether the segment from + d t, t in [0, 1], meets the box of half
+/// Where the segment from + d t, t in [0, 1], first enters the box of half
 /// extents `e` about the origin.
-bool segmentMeetsBox(const btVector3& e, const btVector3& from, const btVector3& d) {
+bool enterBox(const btVector3& e, const btVector3& from, const btVector3& d, btScalar& fraction, btVector3& normal) {
   btScalar enter = 0, leave = 1;
+  int axis = -1;
   for (int i = 0; i < 3; ++i) {
     if (std::fabs(d[i]) < kParallel) {
       if (std::fabs(from[i]) > e[i]) return false;
@@ -23,40 +20,78 @@ bool segmentMeetsBox(const btVector3& e, const btVector3& from, const btVector3&
     }
     btScalar near = (-e[i] - from[i]) / d[i], far = (e[i] - from[i]) / d[i];
     if (near > far) std::swap(near, far);
-    enter = std::max(enter, near);
+    if (near > enter) {
+      enter = near;
+      axis = i;
+    }
     leave = std::min(leave, far);
     if (enter > leave) return false;
   }
+  if (axis < 0) return false;  // it starts inside
+  fraction = enter;
+  normal.setValue(0, 0, 0);
+  normal[axis] = d[axis] > 0 ? btScalar(-1) : btScalar(1);
   return true;
 }
 
-/// The nearest the segment from + d t, t in [0, 1], comes to the segment
-/// between -h and +h on axis `up`, squared.
-btScalar segmentToAxisSquared(const btVector3& from, const btVector3& d, int up, btScalar h) {
-  btVector3 a(0, 0, 0), b(0, 0, 0);
-  a[up] = -h;
-  b[up] = h;
-  const btVector3 u = d, v = b - a, w = from - a;
-  const btScalar uu = u.dot(u), uv = u.dot(v), vv = v.dot(v), uw = u.dot(w), vw = v.dot(w);
-  const auto unit = [](btScalar x) { return std::clamp(x, btScalar(0), btScalar(1)); };
-  btScalar s = 0, t = 0;
-  if (vv <= kParallel) {
-    s = uu > kParallel ? unit(-uw / uu) : 0;
-  } else if (uu <= kParallel) {
-    t = unit(vw / vv);
-  } else {
-    const btScalar denom = uu * vv - uv * uv;
-    s = denom > kParallel ? unit((uv * vw - uw * vv) / denom) : 0;
-    t = (uv * s + vw) / vv;
-    if (t < 0) {
-      t = 0;
-      s = unit(-uw / uu);
-    } else if (t > 1) {
-      t = 1;
-      s = unit((uv - uw) / uu);
+/// Where the segment from + d t, t in [0, 1], first enters the ball of
+/// radius `r` about `centre`, from outside it.
+bool enterBall(const btVector3& centre, btScalar r, const btVector3& from, const btVector3& d, btScalar& fraction,
+               btVector3& normal) {
+  const btVector3 m = from - centre;
+  const btScalar c = m.dot(m) - r * r, b = m.dot(d), a = d.dot(d);
+  if (c < 0 || b >= 0 || a <= kParallel) return false;  // inside, or heading away
+  const btScalar disc = b * b - a * c;
+  if (disc < 0) return false;
+  const btScalar t = (-b - std::sqrt(disc)) / a;
+  if (t > 1) return false;
+  fraction = std::max(t, btScalar(0));
+  normal = (m + d * fraction) / r;
+  return true;
+}
+
+/// The nearest point to `p` on the segment between -h and +h on axis `up`.
+btVector3 onAxis(const btVector3& p, int up, btScalar h) {
+  btVector3 q(0, 0, 0);
+  q[up] = std::clamp(p[up], -h, h);
+  return q;
+}
+
+/// Where the segment from + d t, t in [0, 1], first enters the capsule of
+/// radius `r` about the segment between -h and +h on axis `up`.
+bool enterCapsule(int up, btScalar h, btScalar r, const btVector3& from, const btVector3& d, btScalar& fraction,
+                  btVector3& normal) {
+  if ((from - onAxis(from, up, h)).length2() < r * r) return false;  // it starts inside
+  btScalar best = 2;
+  // Its side: the cylinder between the two end balls.
+  btVector3 fp = from, dp = d;
+  fp[up] = 0;
+  dp[up] = 0;
+  const btScalar a = dp.dot(dp), b = fp.dot(dp), c = fp.dot(fp) - r * r;
+  if (a > kParallel && c > 0 && b < 0) {
+    const btScalar disc = b * b - a * c;
+    if (disc >= 0) {
+      const btScalar t = std::max((-b - std::sqrt(disc)) / a, btScalar(0));
+      if (t <= 1 && std::fabs(from[up] + d[up] * t) <= h) {
+        best = t;
+        normal = (fp + dp * t) / r;
+      }
     }
   }
-  return (w + u * s - v * t).length2();
+  // Its ends.
+  for (const btScalar end : {-h, h}) {
+    btVector3 centre(0, 0, 0);
+    centre[up] = end;
+    btScalar t = 1;
+    btVector3 n;
+    if (enterBall(centre, r, from, d, t, n) && t < best) {
+      best = t;
+      normal = n;
+    }
+  }
+  if (best > 1) return false;
+  fraction = best;
+  return true;
 }
 
 bool primitive(const btCollisionShape& s) {
@@ -87,11 +122,7 @@ struct ChildResults : btCollisionWorld::RayResultCallback {
 
 struct Walker : btBroadphaseRayCallback {
   Walker(const btVector3& f, const btVector3& t, btCollisionWorld::RayResultCallback& cb)
-      : from(f), to(t), pad(kNearBy + kNearByPerMetre * (t - f).length()), callback(cb) {
-    fromT.setIdentity();
-    fromT.setOrigin(from);
-    toT.setIdentity();
-    toT.setOrigin(to);
+      : from(f), to(t), callback(cb) {
     const btVector3 dir = (to - from).normalized();
     for (int i = 0; i < 3; ++i) {
       m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
@@ -100,68 +131,69 @@ struct Walker : btBroadphaseRayCallback {
     m_lambda_max = dir.dot(to - from);
   }
 
-  /// False when the ray passes clear of a primitive placed at `place`.
-  bool near(const btCollisionShape& shape, const btTransform& place) const {
-    const btTransform inv = place.inverse();
-    bool handled = false;
-    return rayNearPrimitive(shape, inv * from, inv * to, pad, handled) || !handled;
-  }
-
   bool process(const btBroadphaseProxy* proxy) override {
     if (callback.m_closestHitFraction == btScalar(0)) return false;
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
     if (!callback.needsCollision(object->getBroadphaseHandle())) return true;
     const btCollisionShape* shape = object->getCollisionShape();
     const btTransform& place = object->getWorldTransform();
-    if (primitive(*shape)) {
-      if (near(*shape, place)) btCollisionWorld::rayTestSingle(fromT, toT, object, shape, place, callback);
-      return true;
-    }
     if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
       const auto* compound = static_cast<const btCompoundShape*>(shape);
       for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-        const btCollisionShape* child = compound->getChildShape(i);
-        const btTransform childPlace = place * compound->getChildTransform(i);
-        if (!near(*child, childPlace)) continue;
-        const btCollisionObjectWrapper piece(nullptr, child, object, childPlace, -1, i);
-        ChildResults results(i, callback);
-        btCollisionWorld::rayTestSingleInternal(fromT, toT, &piece, results);
+        rayTestShape(from, to, *object, *compound->getChildShape(i), place * compound->getChildTransform(i), i,
+                     callback);
         if (callback.m_closestHitFraction == btScalar(0)) return false;
       }
       return true;
     }
-    btCollisionWorld::rayTestSingle(fromT, toT, object, shape, place, callback);
+    rayTestShape(from, to, *object, *shape, place, -1, callback);
     return true;
   }
 
   btVector3 from, to;
-  btScalar pad;
-  btTransform fromT, toT;
   btCollisionWorld::RayResultCallback& callback;
 };
 
 }  // namespace
 
-bool rayNearPrimitive(const btCollisionShape& shape, const btVector3& from, const btVector3& to, btScalar pad,
-                      bool& handled) {
+bool rayHitsPrimitive(const btCollisionShape& shape, const btVector3& from, const btVector3& to, btScalar& fraction,
+                      btVector3& normal, bool& handled) {
   const btVector3 d = to - from;
   handled = true;
   switch (shape.getShapeType()) {
-    case BOX_SHAPE_PROXYTYPE: {
-      const btVector3 e = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
-      return segmentMeetsBox(e + btVector3(pad, pad, pad), from, d);
-    }
-    case SPHERE_SHAPE_PROXYTYPE: {
-      const btScalar r = static_cast<const btSphereShape&>(shape).getRadius() + pad;
-      return segmentToAxisSquared(from, d, 1, 0) <= r * r;
-    }
+    case BOX_SHAPE_PROXYTYPE:
+      return enterBox(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), from, d, fraction, normal);
+    case SPHERE_SHAPE_PROXYTYPE:
+      return enterBall(btVector3(0, 0, 0), static_cast<const btSphereShape&>(shape).getRadius(), from, d, fraction,
+                       normal);
     case CAPSULE_SHAPE_PROXYTYPE: {
       const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-      const btScalar r = capsule.getRadius() + pad;
-      return segmentToAxisSquared(from, d, capsule.getUpAxis(), capsule.getHalfHeight()) <= r * r;
+      return enterCapsule(capsule.getUpAxis(), capsule.getHalfHeight(), capsule.getRadius(), from, d, fraction, normal);
     }
     default: handled = false; return false;
   }
+}
+
+void rayTestShape(const btVector3& from, const btVector3& to, const btCollisionObject& object,
+                  const btCollisionShape& shape, const btTransform& place, int child,
+                  btCollisionWorld::RayResultCallback& callback) {
+  ChildResults asChild(child, callback);
+  btCollisionWorld::RayResultCallback& results = child >= 0 ? static_cast<btCollisionWorld::RayResultCallback&>(asChild)
+                                                            : callback;
+  if (primitive(shape)) {
+    const btTransform inv = place.inverse();
+    btScalar fraction = 1;
+    btVector3 normal(0, 0, 0);
+    bool handled = false;
+    if (!rayHitsPrimitive(shape, inv * from, inv * to, fraction, normal, handled)) return;
+    if (fraction >= results.m_closestHitFraction) return;
+    btCollisionWorld::LocalRayResult r(&object, nullptr, (place.getBasis() * normal).normalized(), fraction);
+    results.addSingleResult(r, true);
+    return;
+  }
+  const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+  const btCollisionObjectWrapper piece(nullptr, &shape, &object, place, -1, child);
+  btCollisionWorld::rayTestSingleInternal(fromT, toT, &piece, results);
 }
 
 void rayTest(const btCollisionWorld& world, const btVector3& from, const btVector3& to,

@@ -1,12 +1,13 @@
 #pragma once
 // Inside the physics module only: the world's ray test. It walks Bullet's
-// broadphase as btCollisionWorld::rayTest does and gives the callback
-// Bullet's own results, but first meets each box, sphere and capsule (alone
-// or as a body's compound child) in closed form, grown by a margin wider
-// than the convex cast's tolerance: only a shape the ray comes near goes to
-// Bullet's iterative convex cast, which otherwise costs a soldier's sight
-// lines and a player's aim most of their time. Every other shape (meshes,
-// hulls) goes to Bullet's test as before.
+// broadphase as btCollisionWorld::rayTest does and reports to the callback
+// as Bullet's own test does, but meets boxes, spheres and capsules (alone or
+// as a body's compound children) in closed form: exactly, where Bullet's
+// iterative convex cast rounds a box's edges by its margin and settles
+// within a millimetre, at a fraction of the cost a soldier's sight lines and
+// a player's aim would otherwise pay. A ray that starts inside one of them
+// does not meet it. Every other shape (meshes, hulls, cylinders) goes to
+// Bullet's test.
 
 #include "engine/physics/BulletBridge.h"
 
@@ -15,10 +16,17 @@ namespace eng::bt {
 void rayTest(const btCollisionWorld& world, const btVector3& from, const btVector3& to,
              btCollisionWorld::RayResultCallback& callback);
 
-/// Whether a ray from `from` to `to` (in the shape's own frame) comes within
-/// `pad` of a box, sphere or capsule, or starts there. `handled` is false
-/// when the shape is none of those (the caller asks Bullet).
-bool rayNearPrimitive(const btCollisionShape& shape, const btVector3& from, const btVector3& to, btScalar pad,
-                      bool& handled);
+/// One shape of `object` placed at `place` (the object's own, or the child
+/// `child` of its compound; -1 for its own), tested as rayTest tests it.
+void rayTestShape(const btVector3& from, const btVector3& to, const btCollisionObject& object,
+                  const btCollisionShape& shape, const btTransform& place, int child,
+                  btCollisionWorld::RayResultCallback& callback);
+
+/// Where a ray from `from` to `to` (in the shape's own frame) first enters
+/// a box, sphere or capsule: the fraction along it and the outward normal.
+/// False when it misses or starts inside. `handled` is false when the shape
+/// is none of those (the caller asks Bullet).
+bool rayHitsPrimitive(const btCollisionShape& shape, const btVector3& from, const btVector3& to, btScalar& fraction,
+                      btVector3& normal, bool& handled);
 
 }  // namespace eng::bt
