@@ -14,8 +14,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/level/hub/AccessibleObjectsHandler.h"
+#include "game/level/soldiers/ControllerScript.h"
 #include "game/level/soldiers/HealthScript.h"
 #include "game/level/soldiers/HitBox.h"
+#include "game/level/soldiers/TargetScript.h"
 #include "game/level/tdm/TDMManager.h"
 #include "game/level/tdm/TDMPlayerInfo.h"
 #include "game/player/body/FPSPlayer.h"
@@ -83,13 +85,18 @@ void TdmPilot::afterFrame(eng::World& world) {
   Marlowen::HealthScript* nearest = nullptr;
   float seenDistance = std::numeric_limits<float>::max();
   float nearestDistance = seenDistance;
-  // The opponents are looked up a few times a second (a scan of every
-  // object each frame would cost more than the match itself).
+  // The opponents are looked up a few times a second, among the match's
+  // registered combatants (a scan of every object would cost more than the
+  // match itself).
   if (rescan_-- <= 0) {
     rescan_ = kRescanFrames;
     soldiers_.clear();
-    for (Marlowen::HealthScript* s : world.findObjectsOfType<Marlowen::HealthScript>())
-      if (!s->gameObject().compareTag("Player")) soldiers_.push_back({s, headOf(*s)});
+    if (const Marlowen::ControllerScript* combat = Marlowen::ControllerScript::currentController.get())
+      for (const Marlowen::Target& t : combat->GetCurrentTargets()) {
+        const Marlowen::TargetScript* awareness = t.targetScript.get();
+        Marlowen::HealthScript* s = awareness ? awareness->getComponent<Marlowen::HealthScript>() : nullptr;
+        if (s && !s->gameObject().compareTag("Player")) soldiers_.push_back({s, headOf(*s)});
+      }
   }
   eng::Transform* seenHead = nullptr;
   for (const Opponent& o : soldiers_) {
