@@ -57,10 +57,17 @@ void WeaponViewMotion::awake() {
 void WeaponViewMotion::findLinks() {
   if (!weapon_) weapon_ = getComponent<WeaponBehavior>();
   const WeaponBehavior* w = weapon_.get();
-  const PlayerRigLinks rig = PlayerRigLinks::find();
-  if (!player_) player_ = w && w->FPSPlayerComponent ? w->FPSPlayerComponent : rig.player;
-  if (!walker_) walker_ = w && w->FPSWalkerComponent ? w->FPSWalkerComponent : rig.walker;
-  if (!input_) input_ = w && w->InputComponent ? w->InputComponent : rig.input;
+  // The rig is looked up (a search of the world) only for a link still missing.
+  PlayerRigLinks rig;
+  bool looked = false;
+  const auto lookup = [&rig, &looked]() -> const PlayerRigLinks& {
+    if (!looked) rig = PlayerRigLinks::find();
+    looked = true;
+    return rig;
+  };
+  if (!player_) player_ = w && w->FPSPlayerComponent ? w->FPSPlayerComponent : lookup().player;
+  if (!walker_) walker_ = w && w->FPSWalkerComponent ? w->FPSWalkerComponent : lookup().walker;
+  if (!input_) input_ = w && w->InputComponent ? w->InputComponent : lookup().input;
   if (!camera_) {
     if (w && w->mainCamTransform) {
       camera_ = w->mainCamTransform;
