@@ -8,14 +8,13 @@ namespace eng {
 TouchControls& TouchControls::current() { return World::current().system<TouchControls>(); }
 
 const TouchControls::Control* TouchControls::find(std::string_view name) const {
-  for (const Control& c : controls_)
-    if (c.name == name) return &c;
-  return nullptr;
+  const auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : &controls_[it->second];
 }
 
 TouchControls::Control& TouchControls::control(std::string_view name) {
-  for (Control& c : controls_)
-    if (c.name == name) return c;
+  if (const auto it = byName_.find(name); it != byName_.end()) return controls_[it->second];
+  byName_.emplace(std::string(name), controls_.size());
   Control& c = controls_.emplace_back();
   c.name = std::string(name);
   c.area = areaOf(c);

@@ -19,9 +19,11 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/StringHash.h"
 #include "engine/core/World.h"
 #include "engine/input/ButtonLatch.h"
 
@@ -109,6 +111,7 @@ class TouchControls final : public System {
 
   World& world_;
   std::vector<Control> controls_;  ///< in definition order; later ones lie on top
+  std::unordered_map<std::string, size_t, StringHash, std::equal_to<>> byName_;  ///< index into controls_
 };
 
 }  // namespace eng

@@ -31,6 +31,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/StringHash.h"
+
 namespace eng {
 
 static_assert(sizeof(int) == 4, "stored ints are 32-bit");
@@ -110,13 +112,7 @@ class PrefStore {
     std::string key;
     std::optional<PrefValue> before;
   };
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const noexcept {
-      return std::hash<std::string_view>{}(key);
-    }
-  };
-  using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+  using KeySet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
   struct BatchMark {
     std::size_t undoSize;
     std::size_t writes;
@@ -137,7 +133,7 @@ class PrefStore {
   void commitBatch();
   void undoBatch();
 
-  std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values_;
+  std::unordered_map<std::string, PrefValue, StringHash, std::equal_to<>> values_;
   std::unique_ptr<Db> db_;  ///< null when writes cannot reach a file
   std::filesystem::path path_;
   /// Keys whose value (or absence) in memory is not yet in the file.
