@@ -49,6 +49,8 @@ using eng::World;
 namespace ows = OstrevaneWeaponSystemTank;
 
 constexpr int kUiLayer = 5;
+/// Authored: a barrel's blast shakes the view harder than a shot (0.05).
+constexpr float kBlastShake = 0.15f;
 
 struct Tuning {
   int magazineSize = 60;
@@ -251,9 +253,13 @@ GameObject& buildRig(World& world, const Tuning& t) {
   GameObject& healthObject = child(world, "Player Health", root);
   Health& health = healthObject.addComponent<Health>();
 
-  GameObject& camera = child(world, "Boss Camera", root);
+  // The camera rides a mount that an exploding barrel shakes; the gun's own
+  // shots shake the camera on it.
+  GameObject& mount = child(world, "Camera Mount", root);
+  mount.transform().setLocalPosition({0, t.eyeHeight, 0});
+  mount.addComponent<DistroyShaker>().shakeAmount = kBlastShake;
+  GameObject& camera = child(world, "Boss Camera", mount);
   camera.tag = "MainCamera";
-  camera.transform().setLocalPosition({0, t.eyeHeight, 0});
   eng::Camera& cam = camera.addComponent<eng::Camera>();
   cam.fieldOfView = 60;
   MyCamera& look = camera.addComponent<MyCamera>();

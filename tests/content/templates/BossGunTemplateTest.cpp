@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchControls.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
+#include "game/boss/enemies/HeliTargets.h"
 #include "game/boss/flow/BossModeOrganizer.h"
+#include "game/boss/player/CameraShakerBossMode.h"
 #include "game/boss/player/Health.h"
 #include "game/boss/player/PlayerWapon.h"
 #include "game/boss/weapons/TankDamageManager.h"
@@ -55,6 +58,31 @@ TEST(BossGunTemplate, with_auto_fire_the_machine_gun_fires_pooled_rounds_at_the_
   p.enemy.transform().setPosition({0, 50, 40});
   p.h.frames(2);
   EXPECT_FALSE(p.gun().GunFireAnimation);
+}
+
+TEST(BossGunTemplate, a_barrels_blast_shakes_the_camera_mount_and_a_shot_the_camera_each_back_to_rest) {
+  Post p(false);
+  eng::Transform* mount = p.rig->transform().find("Camera Mount");
+  ASSERT_NE(mount, nullptr);
+  eng::Transform* camera = mount->find("Boss Camera");
+  ASSERT_NE(camera, nullptr);
+  const eng::Vec3 mountRest = mount->localPosition(), cameraRest = camera->localPosition();
+  CameraShakerBossMode* shot = camera->gameObject().getComponent<CameraShakerBossMode>();
+  ASSERT_NE(shot, nullptr);
+  BarelExplosed& barrel = p.w.create("Barrel").addComponent<BarelExplosed>();
+  p.h.frames(1);
+  barrel.Death();
+  p.h.frames(2);
+  EXPECT_NE(mount->localPosition(), mountRest) << "the barrel's shake moves the mount";
+  EXPECT_EQ(camera->localPosition(), cameraRest) << "and leaves the camera on it alone";
+  p.h.seconds(1.5);
+  EXPECT_EQ(mount->localPosition(), mountRest);
+  shot->shakecamera();
+  p.h.frames(2);
+  EXPECT_NE(camera->localPosition(), cameraRest);
+  EXPECT_EQ(mount->localPosition(), mountRest);
+  p.h.seconds(1.5);
+  EXPECT_EQ(camera->localPosition(), cameraRest);
 }
 
 TEST(BossGunTemplate, the_fire_button_of_the_touch_kit_drains_and_reloads_the_magazine) {
