@@ -138,6 +138,9 @@ void TdmPilot::afterFrame(eng::World& world) {
                                             eng::QueryTriggerInteraction::Ignore) &&
                       soldierOf(*sights.collider) == seen;
     onTarget = onIt || (std::abs(yawError) < kFireCone && std::abs(pitchError) < kFireCone);
+    // Standing, the view turned onto the opponent in sight.
+    hands_.setAxis(touch, "Joystick Look X", stickFor(yawError), lookX_);
+    hands_.setAxis(touch, "Joystick Look Y", stickFor(pitchError), lookY_);
     hands_.setAxis(touch, "Joystick Move Y", 0.0f, moveY_);
   } else if (nearest) {
     // Out of sight: along the mesh toward the nearest opponent.
