@@ -60,6 +60,10 @@ TEST_P(TdmAutoplay, a_whole_match_is_played_to_its_result_with_respawns_and_the_
   // The sides fight: the dead show in the kill feed and come back.
   EXPECT_GE(count(r.output, "log kill feed: "), 3u);
   EXPECT_GE(count(r.output, "log respawned ") + count(r.output, "log RESPAWN PLAYER"), 1u);
+  // The pilot fights too: it turns onto the opponents it sees.
+  const size_t summary = r.output.rfind("progress: kills ");
+  ASSERT_NE(summary, std::string::npos);
+  EXPECT_GE(std::stoi(r.output.substr(summary + 16)), 1) << "the player scored no kill";
   // The match counts once.
   EXPECT_EQ(count(r.output, "pref set \"totalMatchesPlayed\" int 1"), 1u);
   EXPECT_THAT(r.output, Not(HasSubstr("\"totalMatchesPlayed\" int 2")));

@@ -120,6 +120,7 @@ void TdmPilot::afterFrame(eng::World& world) {
   }
 
   if (lookAround) {
+    if (seen != lastSeen_.health.get()) inSight_ = 0;
     lastSeen_ = {seen, seenHead};
   } else if (Marlowen::HealthScript* kept = lastSeen_.health.get(); kept && opponent(*kept)) {
     seen = kept;
@@ -137,10 +138,12 @@ void TdmPilot::afterFrame(eng::World& world) {
     const bool onIt = eng::Physics::raycast(eye, camera->transform().forward(), sights, seenDistance + 2.0f, mask,
                                             eng::QueryTriggerInteraction::Ignore) &&
                       soldierOf(*sights.collider) == seen;
-    onTarget = onIt || (std::abs(yawError) < kFireCone && std::abs(pitchError) < kFireCone);
-    // Standing, the view turned onto the opponent in sight.
-    hands_.setAxis(touch, "Joystick Look X", stickFor(yawError), lookX_);
-    hands_.setAxis(touch, "Joystick Look Y", stickFor(pitchError), lookY_);
+    // Standing, the view turned onto the opponent in sight once the pilot
+    // has reacted to it.
+    const bool reacted = ++inSight_ > kReactionFrames;
+    onTarget = reacted && (onIt || (std::abs(yawError) < kFireCone && std::abs(pitchError) < kFireCone));
+    hands_.setAxis(touch, "Joystick Look X", reacted ? stickFor(yawError) : 0.0f, lookX_);
+    hands_.setAxis(touch, "Joystick Look Y", reacted ? stickFor(pitchError) : 0.0f, lookY_);
     hands_.setAxis(touch, "Joystick Move Y", 0.0f, moveY_);
   } else if (nearest) {
     // Out of sight: along the mesh toward the nearest opponent.

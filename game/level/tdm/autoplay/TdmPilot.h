@@ -44,6 +44,10 @@ class TdmPilot : public autoplay::Pilot {
   /// Frames between path queries, and between looks for the opponents.
   static constexpr int kRepathFrames = 30;
   static constexpr int kRescanFrames = 15;
+  /// Frames an opponent is in sight before the pilot turns onto it and
+  /// fires: a player's reaction (authored), which leaves the team mates a
+  /// share of the fighting.
+  static constexpr int kReactionFrames = 60;
 
  private:
   autoplay::PilotHands hands_{20.0f};
@@ -52,6 +56,7 @@ class TdmPilot : public autoplay::Pilot {
   float lookX_ = 0, lookY_ = 0, moveY_ = 0;
   bool firing_ = false;
   int trigger_ = 0;
+  int inSight_ = 0;  ///< frames the opponent now in sight has been
   int reloadWait_ = 0;
   int repath_ = 0;
   bool hasCorner_ = false;
