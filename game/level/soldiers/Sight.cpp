@@ -23,11 +23,10 @@ bool belongsToAnEnd(const eng::Transform& t, std::initializer_list<const eng::Tr
   return false;
 }
 
-/// How far a line that meets `part` at `entry` runs inside it. A ray that
-/// starts inside a shape, or within its margin, does not see the way out, so
-/// the part alone is asked from beyond it back along the line. 0 where the
-/// way out is not seen (a line that grazes it) or the part is a mesh, which
-/// has no inside.
+/// How far a line that meets `part` at `entry` runs inside it. A ray from
+/// inside a solid does not meet its way out, so the part alone is asked from
+/// beyond it back along the line. 0 where the way out is not seen (a line
+/// that grazes it) or the part is a mesh, which has no inside.
 float throughPart(const eng::Collider& part, eng::Vec3 entry, eng::Vec3 dir) {
   if (part.kind() == eng::ColliderKind::Mesh) return 0.0f;
   const float across = 2.0f * eng::math::magnitude(part.bounds().extents) + kStep;  // longer than any chord
