@@ -253,23 +253,33 @@ void PhysicsWorld::wakeAround(const btCollisionObject& o) {
   btVector3 lo, hi;
   o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
   const btVector3 pad(0.05f, 0.05f, 0.05f);
-  if (bodies_.size() > kBodiesWokenOneByOne) {
+  const std::vector<Rigidbody*>& movable = movableBodies();
+  if (movable.size() > kBodiesWokenOneByOne) {
     Waker waker;
     broadphase_->aabbTest(lo - pad, hi + pad, waker);
     return;
   }
-  // Few bodies (a level's crowd of moving hit boxes and a handful of
-  // bodies): asking each body's own broadphase leaf wakes exactly what the
-  // broadphase's walk would, without walking every collider's tree node.
-  // Only bodies forces move can wake: activating a kinematic one does
-  // nothing.
+  // Few bodies forces move (a crowd's kinematic bodies and its moving hit
+  // boxes around a handful): asking each one's own broadphase leaf wakes
+  // exactly what the broadphase's walk would, without walking every
+  // collider's tree node. Activating a kinematic body does nothing.
   const btDbvtVolume bounds = btDbvtVolume::FromMM(lo - pad, hi + pad);
-  for (Rigidbody* b : bodies_) {
+  for (Rigidbody* b : movable) {
     btRigidBody* body = b->body_.get();
     if (!body || body->isStaticOrKinematicObject()) continue;
     const auto* proxy = static_cast<const btDbvtProxy*>(body->getBroadphaseHandle());
     if (proxy && proxy->leaf && Intersect(proxy->leaf->volume, bounds)) body->activate();
   }
+}
+
+const std::vector<Rigidbody*>& PhysicsWorld::movableBodies() {
+  if (movableStale_) {
+    movable_.clear();
+    for (Rigidbody* b : bodies_)
+      if (b->body_ && !b->body_->isStaticOrKinematicObject()) movable_.push_back(b);
+    movableStale_ = false;
+  }
+  return movable_;
 }
 
 void PhysicsWorld::checkLayers() {
@@ -518,6 +528,7 @@ void PhysicsWorld::triggerChanged(Collider& c) {
 void PhysicsWorld::addBody(Rigidbody& b) {
   assert(!stepping_);
   if (b.physics_) return;
+  movableStale_ = true;
   b.physics_ = this;
   b.index_ = static_cast<int>(bodies_.size());
   bodies_.push_back(&b);
@@ -547,6 +558,7 @@ void PhysicsWorld::addBody(Rigidbody& b) {
   b.applyConstraints();
   body.setLinearVelocity(bt::toBt(b.pendingVelocity_) * body.getLinearFactor());
   body.setAngularVelocity(bt::toBt(b.pendingAngular_) * body.getAngularFactor());
+  movableStale_ = true;
   adoptInSubtree(b);
 }
 
@@ -579,6 +591,7 @@ void PhysicsWorld::removeBody(Rigidbody& b) {
 
 void PhysicsWorld::dropBody(Rigidbody& b) {
   if (b.physics_ != this) return;
+  movableStale_ = true;
   for (Collider* c : colliders_)
     if (c->body_ == &b) {
       detach(*c);
@@ -600,10 +613,12 @@ void PhysicsWorld::dropBody(Rigidbody& b) {
   b.physics_ = nullptr;
   b.index_ = b.watch_ = -1;
   b.hasMoveTarget_ = false;
+  movableStale_ = true;
 }
 
 void PhysicsWorld::bodyChanged(Rigidbody& b) {
   if (b.physics_ != this) return;
+  movableStale_ = true;
   btRigidBody& body = *b.body_;
   dynamics_->removeRigidBody(&body);
   int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;

@@ -144,6 +144,9 @@ class PhysicsWorld : public System {
   void refilter(btCollisionObject* o);
   void wakeAround(const btCollisionObject& o);
   static constexpr size_t kBodiesWokenOneByOne = 48;
+  /// The bodies forces move (the only ones a wake can change), rebuilt
+  /// after a body comes, goes or changes its kinematic flag.
+  const std::vector<Rigidbody*>& movableBodies();
   void checkLayers();
 
   // The step.
@@ -168,6 +171,8 @@ class PhysicsWorld : public System {
 
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
+  std::vector<Rigidbody*> movable_;
+  bool movableStale_ = true;
   std::vector<WheelCollider*> wheels_;
   // The transforms to compare before every query, kept apart from the rest
   // so that the scan reads as little memory as it can.
