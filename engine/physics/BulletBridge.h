@@ -22,9 +22,10 @@ enum ObjectKind : int {
   kBodyObject = 2,      ///< user pointer: the Rigidbody; its compound's children lead to colliders
 };
 
-/// Every engine ray asks Bullet for its GJK ray cast: the default one is
-/// millimetres off on large boxes (a map's floor), which a wheel or a foot
-/// standing on it notices.
+/// The rays that still go to Bullet (meshes, hulls, cylinders; boxes,
+/// spheres and capsules are met in closed form, see RayTest.h) ask for its
+/// GJK ray cast: the default one is millimetres off on large shapes, which
+/// a wheel or a foot standing on them notices.
 inline constexpr unsigned kRayFlags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
 
 inline btVector3 toBt(Vec3 v) { return {v.x, v.y, v.z}; }

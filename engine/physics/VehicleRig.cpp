@@ -9,6 +9,7 @@
 #include "engine/physics/BulletBridge.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayTest.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -35,7 +36,7 @@ class VehicleRig::Raycaster : public btVehicleRaycaster {
   void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
     const size_t i = next_ < wheels_.size() ? next_++ : wheels_.size() - 1;
     Ray ray(from, to, *this, wheels_[i]->gameObject().layer());
-    physics_.dynamics_->rayTest(from, to, ray);
+    bt::rayTest(*physics_.dynamics_, from, to, ray);
     hits_[i] = ray.collider;
     if (!ray.collider) return nullptr;
     result.m_hitPointInWorld = ray.m_hitPointWorld;
